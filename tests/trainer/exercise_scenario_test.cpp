@@ -2,6 +2,7 @@
 // Whole exercises as a user types them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Pace {
     const char* nextWord;
     Keys activeAfter;
 };
+
+void PrintTo(const Pace& row, std::ostream* out) { *out << row.name; }
 
 class FirstWord : public TrainerTest, public ::testing::WithParamInterface<Pace> {};
 

@@ -2,6 +2,7 @@
 // The key set: creation, clicks on the labels and introduction steps.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ struct Session {
     const char* name;
     std::vector<std::pair<std::string, Keys>> actions;
 };
+
+void PrintTo(const Session& row, std::ostream* out) { *out << row.name; }
 
 class ClicksAndSteps : public TrainerTest, public ::testing::WithParamInterface<Session> {};
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Ordering {
     const char* b;
     int expected;  // -1: a first, 0: equal, 1: b first
 };
+
+void PrintTo(const Ordering& row, std::ostream* out) { *out << row.name; }
 
 class KeyComparison : public ::testing::TestWithParam<Ordering> {};
 

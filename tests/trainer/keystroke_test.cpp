@@ -2,6 +2,7 @@
 // Typed characters: word ends, timing, the slow keys and the figures they show.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,10 @@ struct Threshold {
     const char* shown;
     bool activates;
 };
+
+void PrintTo(const Threshold& row, std::ostream* out) {
+    *out << "third word at " << row.thirdWordAt;
+}
 
 class SpeedThreshold : public KeystrokeTest, public ::testing::WithParamInterface<Threshold> {};
 
