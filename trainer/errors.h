@@ -38,8 +38,14 @@ class EStringListError : public TrainerError {
 // A text that is not number text was read back as a number.
 class EConvertError : public TrainerError {
   public:
-    explicit EConvertError(std::string_view text)
-        : TrainerError("'" + std::string(text) + "' is not a valid floating point value") {}
+    explicit EConvertError(std::string_view text) : TrainerError(messageFor(text)) {}
+
+  private:
+    static std::string messageFor(std::string_view text) {
+        std::string message = "'";
+        message.append(text).append("' is not a valid floating point value");
+        return message;
+    }
 };
 
 // The typing area handed over something that is not exactly one UTF-8 encoded character.
