@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "error_box.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace tapwise {
 namespace {
@@ -34,7 +35,11 @@ void showErrorBox(QWidget* owner, const QString& text) {
                     QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // The window that was active before gets the keyboard back when the box closes, whether or
+    // not the desktop would see to it.
+    const QPointer<QWidget> active = QApplication::activeWindow();
     box.exec();
+    if (active && active->isVisible()) active->activateWindow();
 }
 
 }  // namespace tapwise

@@ -48,6 +48,8 @@ QWidget* createEdit(const ControlSpec& spec, QWidget& canvas) {
     auto* edit = new QLineEdit(toQString(spec.text), &canvas);
     edit->setFrame(false);
     edit->setReadOnly(spec.readOnly);
+    // Read-only text can still be selected, so the text cursor stays (Qt would show the arrow).
+    edit->setCursor(Qt::IBeamCursor);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     edit->setCursorPosition(0);
     return edit;
