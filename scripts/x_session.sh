@@ -38,8 +38,19 @@ start_x_session() {
     return 1
 }
 
-# Prints the id of the visible window titled exactly TITLE, waiting until it appears.
+# Prints the id of the visible window titled exactly TITLE, waiting up to a minute for it. The
+# search is repeated rather than left to xdotool's own wait, which gives up when a window it is
+# looking at vanishes meanwhile (start-up makes and drops short-lived windows).
 wait_for_window() {
-    local title="$1"
-    timeout 60 xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n 1
+    local pattern="^${1//./\\.}\$"
+    local id _
+    for _ in $(seq 600); do
+        id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)"
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }

@@ -115,5 +115,5 @@ void TypedKeyTest::splitsTextIntoCharacters() {
     QCOMPARE(charactersOf(text), characters);
 }
 
-QTEST_APPLESS_MAIN(TypedKeyTest)
+QTEST_MAIN(TypedKeyTest)
 #include "typed_key_test.moc"
