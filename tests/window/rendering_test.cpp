@@ -54,6 +54,9 @@ class RenderingTest : public QObject {
 
   private:
     [[nodiscard]] QColor at(int x, int y) const { return QColor(image_.pixel(x, y)); }
+    // The smallest rectangle, relative to `area`, that holds every pixel of `area` not painted
+    // in `background`: where a caption's letters are. Empty when there are none.
+    [[nodiscard]] QRect inkWithin(QRect area, QColor background) const;
 
     ManualTick tick_;
     std::unique_ptr<TForm1> form_;
@@ -66,6 +69,18 @@ void RenderingTest::initTestCase() {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     image_ = control(*form_, "lblA")->parentWidget()->grab().toImage();
     QVERIFY(image_.width() >= 569 && image_.height() >= 383);
+}
+
+QRect RenderingTest::inkWithin(QRect area, QColor background) const {
+    QRect ink;
+    for (int row = 0; row < area.height(); ++row) {
+        for (int column = 0; column < area.width(); ++column) {
+            if (at(area.left() + column, area.top() + row) != background) {
+                ink |= QRect(column, row, 1, 1);
+            }
+        }
+    }
+    return ink;
 }
 
 void RenderingTest::figureGeometry_data() {
@@ -171,40 +186,19 @@ void RenderingTest::keyCaptionsStandAtTheTopCentred() {
     QFETCH(QByteArray, name);
     const QWidget* label = control(*form_, name.constData());
     const QRect area = label->geometry();
-    const QColor background = at(area.left(), area.bottom());
-    // The rows and columns that hold any pixel of the caption.
-    int top = area.height(), bottom = -1, left = area.width(), right = -1;
-    for (int row = 0; row < area.height(); ++row) {
-        for (int column = 0; column < area.width(); ++column) {
-            if (at(area.left() + column, area.top() + row) == background) continue;
-            top = std::min(top, row);
-            bottom = std::max(bottom, row);
-            left = std::min(left, column);
-            right = std::max(right, column);
-        }
-    }
-    QVERIFY2(bottom >= 0, "the caption is drawn");
-    QVERIFY2(bottom <= 21, "nothing in the label's lowest rows");
-    QVERIFY2(top <= 15, "the caption starts in the upper part");
-    const int centre = (left + right) / 2;
-    QVERIFY2(std::abs(centre - area.width() / 2) <= 2, "centred across the label");
+    const QRect ink = inkWithin(area, at(area.left(), area.bottom()));
+    QVERIFY2(!ink.isEmpty(), "the caption is drawn");
+    QVERIFY2(ink.bottom() <= 21, "nothing in the label's lowest rows");
+    QVERIFY2(ink.top() <= 15, "the caption starts in the upper part");
+    QVERIFY2(std::abs(ink.center().x() - area.width() / 2) <= 2, "centred across the label");
 }
 
 void RenderingTest::spaceBarCaptionIsCentred() {
     const QRect area = control(*form_, "Label1")->geometry();
-    int top = area.height(), bottom = -1, left = area.width(), right = -1;
-    for (int row = 0; row < area.height(); ++row) {
-        for (int column = 0; column < area.width(); ++column) {
-            if (at(area.left() + column, area.top() + row) == kWhite) continue;
-            top = std::min(top, row);
-            bottom = std::max(bottom, row);
-            left = std::min(left, column);
-            right = std::max(right, column);
-        }
-    }
-    QVERIFY(bottom >= 0);
-    QVERIFY(std::abs((left + right) / 2 - area.width() / 2) <= 2);
-    QVERIFY(std::abs((top + bottom) / 2 - area.height() / 2) <= 3);
+    const QRect ink = inkWithin(area, kWhite);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY(std::abs(ink.center().x() - area.width() / 2) <= 2);
+    QVERIFY(std::abs(ink.center().y() - area.height() / 2) <= 3);
     // Silver shows between the bar's outline and its label.
     QCOMPARE(at(114, 144), kSilver);
     QCOMPARE(at(303, 144), kSilver);
