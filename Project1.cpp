@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include <cstdio>
+// The program: the application object, the one window and the event loop.
+#include <QApplication>
+#include <QIcon>
 
-int main() {
-    std::fputs("Tapwise: the window is not built yet; the training logic is in trainer/.\n",
-               stderr);
-    return 1;
+#include "Unit1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Destroyed on the way out, whether Exit ended the loop or the window was closed; that runs
+    // FormDestroy once on either road.
+    tapwise::TForm1 window;
+    window.show();
+    QApplication::exec();
+    return 0;
 }

@@ -1,0 +1,56 @@
+# SPDX-License-Identifier: MIT
+# Sourced by scripts that need a desktop: starts a virtual X server with a window manager on a
+# display of its own, and stops both when the sourcing script exits.
+
+X_SESSION_PIDS=()
+
+stop_x_session() {
+    local pid
+    for pid in "${X_SESSION_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${X_SESSION_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    X_SESSION_PIDS=()
+}
+
+# Sets DISPLAY to a new Xvfb screen (WIDTHxHEIGHT, 24-bit) that runs IceWM.
+start_x_session() {
+    local size="${1:-1024x768}"
+    local display_file
+    display_file="$(mktemp)"
+    trap stop_x_session EXIT
+    # The server picks a free display number itself and reports it once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    X_SESSION_PIDS+=($!)
+    local _
+    for _ in $(seq 200); do
+        [ -s "$display_file" ] && break
+        sleep 0.05
+    done
+    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$(head -n 1 "$display_file")"
+    rm -f "$display_file"
+    icewm >/dev/null 2>&1 &
+    X_SESSION_PIDS+=($!)
+    for _ in $(seq 200); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    echo "the window manager did not start" >&2
+    return 1
+}
+
+# Prints the id of the visible window titled exactly TITLE, waiting up to a minute for it. The
+# search is repeated rather than left to xdotool's own wait, which gives up when a window it is
+# looking at vanishes meanwhile (start-up makes and drops short-lived windows).
+wait_for_window() {
+    local pattern="^${1//./\\.}\$"
+    local id _
+    for _ in $(seq 600); do
+        id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)"
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
+#include <exception>
+
+#include "color_label.h"
+#include "error_box.h"
+#include "form_builder.h"
+#include "form_description.h"
+#include "typing_area.h"
+
+namespace tapwise {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr auto kCaption = "Tapwise - 1.0";
+
+std::size_t slotOf(TextControl control) { return static_cast<std::size_t>(control); }
+
+// The size the controls need: up to the right and bottom edges of the farthest ones.
+QSize controlsExtent() {
+    QSize extent;
+    for (const ControlSpec& spec : kControls) {
+        extent = extent.expandedTo(
+            QSize(spec.place.left + spec.place.width, spec.place.top + spec.place.height));
+    }
+    return extent;
+}
+
+}  // namespace
+
+TForm1::TForm1() : trainer_(*this, bootClock_) { setUp(); }
+
+TForm1::TForm1(const TickSource& tick) : trainer_(*this, tick) { setUp(); }
+
+TForm1::~TForm1() {
+    hide();
+    runHandler([this] { FormDestroy(); });
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::setUp() {
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    // A frame that can be resized, with a system menu, minimise and close, but no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(formFont(kWindowFontHeight));
+
+    // The controls keep their places whatever the window's size; a window smaller than they
+    // need scrolls.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    setCentralWidget(scroller);
+    auto* canvas = new QWidget;
+    canvas->setObjectName(QStringLiteral("canvas"));
+    canvas->setMinimumSize(controlsExtent());
+    canvas->setBackgroundRole(QPalette::Window);
+    canvas->setAutoFillBackground(true);
+    // In place before the controls exist, so that they are built in the window's font.
+    scroller->setWidget(canvas);
+    wireControls(buildControls(*canvas));
+
+    readDecimalSeparator();
+    // Centred on the screen when first shown.
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                    QSize(kClientWidth, kClientHeight),
+                                    screen()->availableGeometry()));
+    // The typing area has the focus as soon as the window is first activated.
+    edtText->setFocus(Qt::OtherFocusReason);
+
+    runHandler([this] { FormCreate(); });
+}
+
+void TForm1::wireControls(const std::vector<QWidget*>& widgets) {
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const ControlSpec& spec = kControls.at(i);
+        QWidget* widget = widgets.at(i);
+        switch (spec.event) {
+            case Event::None:
+                break;
+            case Event::KeyClick: {
+                const auto label = spec.text == kSpaceBarCaption
+                                       ? KeyLabel::Label1
+                                       : keyLabelOfCaption(spec.text.front()).value();
+                labels_.at(indexOf(label)) = static_cast<ColorLabel*>(widget);
+                widget->installEventFilter(this);
+                break;
+            }
+            case Event::edtTextKeyPress:
+                edtText = static_cast<TypingArea*>(widget);
+                // A character whose handler failed is not applied.
+                edtText->setCharacterHandler([this](const QString& key) {
+                    return runHandler([this, &key] { edtTextKeyPress(key); });
+                });
+                break;
+            case Event::btnStartClick:
+                connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                        [this] { runHandler([this] { btnStartClick(); }); });
+                break;
+            case Event::btnResetClick:
+                connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                        [this] { runHandler([this] { btnResetClick(); }); });
+                break;
+            case Event::Button1Click:
+                connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                        [this] { runHandler([this] { Button1Click(); }); });
+                break;
+        }
+        if (spec.name == "edtWord") edtWord = static_cast<QLineEdit*>(widget);
+        if (spec.name == "edtSpd") edtSpd = static_cast<QLineEdit*>(widget);
+        if (spec.name == "edtAcc") edtAcc = static_cast<QLineEdit*>(widget);
+    }
+}
+
+void TForm1::readDecimalSeparator() {
+    trainer_.setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+}
+
+bool TForm1::runHandler(const std::function<void()>& handler) {
+    // No error may travel on into Qt's event loop: it is reported here and the program goes on.
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        showErrorBox(this, errorBoxText(error.what()));
+    } catch (...) {
+        showErrorBox(this, QString());
+    }
+    return false;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = std::find(labels_.begin(), labels_.end(), watched);
+    if (found == labels_.end()) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                pressedLabel_ = watched;
+            }
+            return true;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) return true;
+            // A click is a press and a release of the left button, both inside the label.
+            const bool clicked =
+                pressedLabel_ == watched && (*found)->rect().contains(mouse->position().toPoint());
+            pressedLabel_ = nullptr;
+            if (clicked) {
+                const auto label = static_cast<KeyLabel>(found - labels_.begin());
+                runHandler([this, label] { KeyClick(label); });
+            }
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            // The second press of a double click starts no click of its own, so a double click
+            // switches a key once.
+            return true;
+        default:
+            return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) readDecimalSeparator();
+    QMainWindow::changeEvent(event);
+}
+
+QString TForm1::shownText(TextControl control) const {
+    switch (control) {
+        case TextControl::edtWord:
+            return edtWord->text();
+        case TextControl::edtSpd:
+            return edtSpd->text();
+        case TextControl::edtAcc:
+            return edtAcc->text();
+        case TextControl::edtText:
+            return edtText->toPlainText();
+    }
+    return {};
+}
+
+std::string TForm1::text(TextControl control) const {
+    const WrittenText& last = written_.at(slotOf(control));
+    const QString shown = shownText(control);
+    // A control may show a text a little differently from how it was written (control
+    // characters, line breaks); what the trainer wrote is what it reads back.
+    return shown == last.shown ? last.written : shown.toStdString();
+}
+
+void TForm1::setText(TextControl control, std::string_view text) {
+    const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    switch (control) {
+        case TextControl::edtWord:
+            edtWord->setText(value);
+            break;
+        case TextControl::edtSpd:
+            edtSpd->setText(value);
+            break;
+        case TextControl::edtAcc:
+            edtAcc->setText(value);
+            break;
+        case TextControl::edtText:
+            edtText->setPlainText(value);
+            break;
+    }
+    written_.at(slotOf(control)) = {std::string(text), shownText(control)};
+}
+
+std::string TForm1::caption(KeyLabel label) const {
+    return labels_.at(indexOf(label))->text().toStdString();
+}
+
+Color TForm1::color(KeyLabel label) const { return labels_.at(indexOf(label))->color(); }
+
+void TForm1::setColor(KeyLabel label, Color color) { labels_.at(indexOf(label))->setColor(color); }
+
+void TForm1::focusTypingArea() { edtText->setFocus(Qt::OtherFocusReason); }
+
+void TForm1::FormCreate() { trainer_.FormCreate(); }
+
+void TForm1::FormDestroy() { trainer_.FormDestroy(); }
+
+void TForm1::KeyClick(KeyLabel sender) { trainer_.KeyClick(sender); }
+
+void TForm1::edtTextKeyPress(const QString& key) { trainer_.edtTextKeyPress(key.toStdString()); }
+
+void TForm1::btnStartClick() { trainer_.btnStartClick(); }
+
+void TForm1::btnResetClick() { trainer_.btnResetClick(); }
+
+void TForm1::Button1Click() {
+    // Ends the event loop with exit code 0, as closing the window does; the window is then
+    // destroyed on the way out of the program, which runs FormDestroy.
+    QCoreApplication::exit(0);
+}
+
+}  // namespace tapwise
