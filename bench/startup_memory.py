@@ -33,6 +33,12 @@ def start_xvfb():
         display = pipe.readline().strip()
     if not display:
         raise SystemExit("Xvfb did not start")
+    # The display number can come a moment before the server takes connections.
+    for _ in range(200):
+        if subprocess.run(["xdpyinfo", "-display", ":" + display], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            break
+        time.sleep(0.05)
     return xvfb, ":" + display
 
 

@@ -28,9 +28,20 @@ start_x_session() {
     [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$(head -n 1 "$display_file")"
     rm -f "$display_file"
-    icewm >/dev/null 2>&1 &
-    X_SESSION_PIDS+=($!)
+    # The server can report its display a moment before it takes connections, and a window
+    # manager that finds no server gives up; so wait for the server, and start the window manager
+    # again if it gave up all the same.
     for _ in $(seq 200); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    local wm_pid=""
+    for _ in $(seq 200); do
+        if [ -z "$wm_pid" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+            icewm >/dev/null 2>&1 &
+            wm_pid=$!
+            X_SESSION_PIDS+=("$wm_pid")
+        fi
         wmctrl -m >/dev/null 2>&1 && return 0
         sleep 0.05
     done
