@@ -24,4 +24,6 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core)
 # What building and running every test needs on top.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format xvfb xauth)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy xvfb xauth)
+# What the fuzz target needs: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
