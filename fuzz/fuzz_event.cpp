@@ -11,7 +11,7 @@ namespace tapwise::fuzz {
 namespace {
 
 constexpr std::int64_t kSecond = 1000;
-constexpr std::int64_t kDay = 24 * 60 * 60 * kSecond;
+constexpr std::int64_t kDay = kSecond * 60 * 60 * 24;
 constexpr int kEventKinds = 10;
 
 struct Describer {

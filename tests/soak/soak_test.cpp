@@ -28,7 +28,7 @@ constexpr std::int64_t kWordsPerReset = 2'999;
 constexpr std::int64_t kWordsPerClick = 97;
 constexpr std::int64_t kWordsPerSeparator = 5'003;
 // The longest drill word: three of the longest key ("space bar") and two slow keys as long.
-constexpr std::size_t kLongestDrillWord = 5 * 9;
+constexpr std::size_t kLongestDrillWord = std::size_t{5} * 9;
 // The longest figure: eight integer digits, a separator of up to four bytes, two decimals.
 constexpr std::size_t kLongestFigure = 8 + 4 + 2;
 
