@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "allocation_counter.h"
 #include "fake_window.h"
 #include "figures.h"
+#include "heap_counter.h"
 #include "number_text.h"
 #include "trainer.h"
 
@@ -15,6 +15,7 @@ namespace {
 
 using testing::FakeTick;
 using testing::FakeWindow;
+using testing::heapUse;
 
 // A created trainer with `activeKeys` keys on (2, 16 or 31: the space bar comes last).
 struct Session {
@@ -34,10 +35,11 @@ struct Session {
 class AllocationsPerIteration {
   public:
     explicit AllocationsPerIteration(benchmark::State& state)
-        : state_(state), start_(allocationCount()) {}
+        : state_(state), start_(heapUse().allocations) {}
     ~AllocationsPerIteration() {
-        state_.counters["allocs/iter"] = benchmark::Counter(
-            static_cast<double>(allocationCount() - start_), benchmark::Counter::kAvgIterations);
+        state_.counters["allocs/iter"] =
+            benchmark::Counter(static_cast<double>(heapUse().allocations - start_),
+                               benchmark::Counter::kAvgIterations);
     }
     AllocationsPerIteration(const AllocationsPerIteration&) = delete;
     AllocationsPerIteration& operator=(const AllocationsPerIteration&) = delete;

@@ -24,7 +24,9 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation)
 # What building and running every test needs on top.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format xvfb xauth)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy xvfb xauth)
 # What running the program on a virtual desktop needs: an X server, a window manager, and the
 # tools that drive and look at windows (the program tests and scripts/screenshot).
 DESKTOP_PACKAGES=(xvfb icewm wmctrl xdotool x11-utils)
+# What the fuzz target needs: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include <time.h>
+// clock_gettime and CLOCK_BOOTTIME are POSIX, which only <time.h> promises.
+#include <time.h>  // NOLINT(modernize-deprecated-headers)
 
 #include "tick_source.h"
 

@@ -53,6 +53,7 @@ TEST(KeySet, KeepsEntriesSortedAndUnique) {
     KeySet keys;
     for (const char* key : {"j", "f", "space bar", "a", ";", "t", "s", "F", "J"}) keys.add(key);
     std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(keys.count()));
     for (std::int32_t i = 0; i < keys.count(); ++i) entries.push_back(keys.at(i));
     EXPECT_EQ(entries, (std::vector<std::string>{";", "a", "f", "j", "s", "space bar", "t"}));
 }

@@ -225,7 +225,7 @@ TEST_F(KeystrokeTest, AccuracyWithDecimalComma) {
 // Faults of a naive implementation that must not come back.
 TEST_F(KeystrokeTest, LongExercisesKeepShowingTheSpeed) {
     start(0);
-    for (int word = 1; word <= 400; ++word) typeAt(word * 1'000, " ");
+    for (std::int64_t word = 1; word <= 400; ++word) typeAt(word * 1'000, " ");
     EXPECT_EQ(trainer.state().FTotal, 400);
     EXPECT_EQ(shown(TextControl::edtSpd), "60");
     EXPECT_EQ(activeKeys().size(), 30u);
