@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Linked into the start-up benchmark's copies of the programs, never into the shipped one. When
-// the first top-level window has been painted and flushed, it prints the CLOCK_MONOTONIC time in
+// the first window has been painted and flushed, it prints the CLOCK_MONOTONIC time in
 // nanoseconds on standard output; with TAPWISE_PROBE_QUIT=1 in the environment it then ends the
 // program through the normal shutdown.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <ctime>
 
@@ -18,9 +17,9 @@ class FirstFrameProbe final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (!reported_ && event->type() == QEvent::Paint && widget != nullptr &&
-            widget->isWindow()) {
+        // Any widget's first paint belongs to the first frame of its window (a main window
+        // covered by its children is never painted itself).
+        if (!reported_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
             reported_ = true;
             // A zero timer fires once the repaint that this paint belongs to has been flushed.
             QTimer::singleShot(0, this, &FirstFrameProbe::report);
