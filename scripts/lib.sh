@@ -24,7 +24,8 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation)
 # What building and running every test needs on top.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy xvfb xauth)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy xvfb xauth x11-utils
+    python3)
 # What running the program on a virtual desktop needs: an X server, a window manager, and the
 # tools that drive and look at windows (the program tests and scripts/screenshot).
 DESKTOP_PACKAGES=(xvfb icewm wmctrl xdotool x11-utils)
