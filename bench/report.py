@@ -66,6 +66,7 @@ def startup_table(path):
     with open(path) as results:
         measured = json.load(results)
     rows = [("startup_ms", "start-up to first frame", "ms", 1),
+            ("startup_cpu_ms", "CPU time to first frame", "ms", 1),
             ("rss_kib", "resident memory (RSS)", "KiB", 0),
             ("pss_kib", "proportional memory (PSS)", "KiB", 0),
             ("idle_cpu_ms", "CPU while idle", "ms", 1)]

@@ -4,7 +4,7 @@
 
 Each round starts both programs, alternating which goes first, and measures:
   start-up  from just before exec to the first painted frame (the probe linked into both prints
-            its CLOCK_MONOTONIC time then);
+            its CLOCK_MONOTONIC time then), and the CPU time the process used until then;
   RSS, PSS  from /proc/PID/smaps_rollup once the window is shown and has settled;
   idle CPU  user + system time over an idle period with no input at all.
 Prints one JSON object: {program: {metric: [values per round]}}.
@@ -53,9 +53,17 @@ def memory_kib(pid):
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime + stime
+    """CPU time of all the process's threads, to the nanosecond where the kernel keeps it."""
+    total_ns = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as schedstat:
+                total_ns += int(schedstat.read().split()[0])
+        return total_ns / 1e9
+    except (OSError, ValueError):
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime + stime
 
 
 def measure(program, display, settle, idle, home):
@@ -69,6 +77,7 @@ def measure(program, display, settle, idle, home):
         if len(line) != 2 or line[0] != "first-frame-ns":
             raise SystemExit(f"{program} showed no frame")
         startup_ms = (int(line[1]) - start) / 1e6
+        startup_cpu_ms = cpu_seconds(child.pid) * 1000
         time.sleep(settle)
         memory = memory_kib(child.pid)
         before = cpu_seconds(child.pid)
@@ -77,7 +86,7 @@ def measure(program, display, settle, idle, home):
     finally:
         child.send_signal(signal.SIGTERM)
         child.wait(timeout=10)
-    return {"startup_ms": startup_ms, "rss_kib": memory["Rss"], "pss_kib": memory["Pss"],
+    return {"startup_ms": startup_ms, "startup_cpu_ms": startup_cpu_ms, "rss_kib": memory["Rss"], "pss_kib": memory["Pss"],
             "idle_cpu_ms": idle_cpu_ms}
 
 

@@ -299,7 +299,8 @@ inline constexpr std::array<ControlSpec, kOtherCount> kOtherControls{{
 }};
 
 constexpr auto buildControls() {
-    std::array<ControlSpec, 2 * 30 + kOtherCount> controls{};
+    // A shape and a label for each of the 30 keys, then the other controls.
+    std::array<ControlSpec, std::size_t{2} * 30 + kOtherCount> controls{};
     std::size_t next = 0;
     for (const KeyRow& row : kKeyRows) {
         for (std::size_t column = 0; column < row.keys.size(); ++column) {
