@@ -66,7 +66,8 @@ QWidget* createButton(const ControlSpec& spec, QWidget& canvas) {
 
 QWidget* createImage(const ControlSpec& spec, QWidget& canvas) {
     auto* image = new QLabel(&canvas);
-    image->setPixmap(QPixmap(toQString(spec.text)));
+    // Naming the format saves probing every image plugin for a resource name without a suffix.
+    image->setPixmap(QPixmap(toQString(spec.text), "JPEG"));
     image->setScaledContents(false);
     return image;
 }
