@@ -62,6 +62,20 @@ def typing_table(path):
     return lines
 
 
+def stress_table(path):
+    with open(path) as results:
+        runs = json.load(results)
+    lines = ["| Window stress (offscreen, real events) | events | total | p50 | p99 | longest event "
+             "| checks |",
+             "|---|---|---|---|---|---|---|"]
+    for run in runs:
+        checks = "passed" if run["problems"] == 0 else f"{run['problems']} problems"
+        lines.append(f"| {run['scenario']}: {run['load']} | {run['events']} | "
+                     f"{run['total_ms'] / 1000:.1f} s | {run['p50_us']:.0f} µs | "
+                     f"{run['p99_us']:.0f} µs | {run['max_us'] / 1000:.1f} ms | {checks} |")
+    return lines
+
+
 def startup_table(path):
     with open(path) as results:
         measured = json.load(results)
@@ -85,7 +99,7 @@ def main():
     folder = sys.argv[1]
     print(f"Machine: {machine_facts()}\n")
     for name, table in (("trainer.json", logic_table), ("typing.json", typing_table),
-                        ("startup.json", startup_table)):
+                        ("stress.json", stress_table), ("startup.json", startup_table)):
         path = os.path.join(folder, name)
         if os.path.exists(path):
             print("\n".join(table(path)))

@@ -47,6 +47,7 @@ TForm1::TForm1(const TickSource& tick) : trainer_(*this, tick) { setUp(); }
 TForm1::~TForm1() {
     hide();
     runHandler([this] { FormDestroy(); });
+    emit formDestroyed();
     if (Form1 == this) Form1 = nullptr;
 }
 

@@ -46,6 +46,12 @@ class TForm1 final : public QMainWindow, public TrainerWindow {
     // The training logic behind the window, to look at.
     [[nodiscard]] const Trainer& trainer() const noexcept { return trainer_; }
 
+  signals:
+    // Emitted each time FormDestroy has run, whether or not it raised: once, while the window is
+    // being destroyed. It tells a watcher (a test, a diagnostic tool) that the clean-up ran and
+    // how often; nothing in the program itself listens.
+    void formDestroyed();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program as a user runs it, on a virtual desktop: it opens its window centred, with
 # its caption, a frame that offers minimise and close but no maximise, and the focus in the
-# typing area; pressing Exit and closing the window each end it with exit code 0.
+# typing area; pressing Exit and closing the window each end it with exit code 0, also in the
+# middle of an exercise and when the window is closed twice in a row.
 # Usage: program_test.sh PROGRAM X_SESSION_SCRIPT
 set -uo pipefail
 program="$1"
@@ -58,6 +59,19 @@ check "Exit ends the program with exit code 0" 'ended_with 0'
 start_program
 wmctrl -i -c "$window"
 check "closing the window ends the program with exit code 0" 'ended_with 0'
+
+# Third run: an exercise is under way (Start at 56, 192, then typing) when the window is closed.
+start_program
+xdotool mousemove --window "$window" 56 192 click 1
+xdotool type --delay 20 "ffj fj"
+wmctrl -i -c "$window"
+check "closing the window in an exercise ends the program with exit code 0" 'ended_with 0'
+
+# Fourth run: two close requests in a row; the second may find the window already gone.
+start_program
+wmctrl -i -c "$window"
+wmctrl -i -c "$window" 2>/dev/null
+check "closing the window twice ends the program with exit code 0" 'ended_with 0'
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Both ways out of the program end its event loop with exit code 0: Exit, and closing the window.
+// Both ways out of the program end its event loop with exit code 0: Exit, and closing the window,
+// also in the middle of an exercise, twice in a row, or while the error box is open. FormDestroy
+// runs once, when the window is destroyed after the loop has ended.
 #include <QApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -22,18 +26,31 @@ class ShutdownTest : public QObject {
     void exitEndsTheLoopWithZero();
     void closingTheWindowEndsTheLoopWithZero();
     void destroyingTheWindowClearsTheGlobalForm();
+    void everyRoadOutRunsFormDestroyOnce_data();
+    void everyRoadOutRunsFormDestroyOnce();
+    void closingWhileTheErrorBoxIsOpenEndsTheLoopWithZero_data();
+    void closingWhileTheErrorBoxIsOpenEndsTheLoopWithZero();
 
   private:
     // Runs the application's event loop with `action` as its first event and returns the loop's
     // exit code: 1 when the action did not end it.
     int runLoopWith(const std::function<void()>& action);
+    void click(const char* name) const;
+    void type(const char* keys) const;
+    QPlainTextEdit* typingArea() const { return control<QPlainTextEdit>(*form_, "edtText"); }
+    // Destroys the window and returns how often FormDestroy ran in all.
+    int destroyForm();
 
     ManualTick tick_;
     std::unique_ptr<TForm1> form_;
+    int formDestroyRuns_ = 0;
 };
 
 void ShutdownTest::init() {
+    tick_ = ManualTick();
+    formDestroyRuns_ = 0;
     form_ = std::make_unique<TForm1>(tick_);
+    connect(form_.get(), &TForm1::formDestroyed, this, [this] { ++formDestroyRuns_; });
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -60,6 +77,19 @@ int ShutdownTest::runLoopWith(const std::function<void()>& action) {
     return code;
 }
 
+void ShutdownTest::click(const char* name) const {
+    QWidget* target = control(*form_, name);
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                      target->mapTo(form_.get(), target->rect().center()));
+}
+
+void ShutdownTest::type(const char* keys) const { QTest::keyClicks(typingArea(), keys); }
+
+int ShutdownTest::destroyForm() {
+    form_.reset();
+    return formDestroyRuns_;
+}
+
 void ShutdownTest::exitEndsTheLoopWithZero() {
     QWidget* exit = control(*form_, "Button1");
     const int code = runLoopWith([&] {
@@ -82,6 +112,74 @@ void ShutdownTest::destroyingTheWindowClearsTheGlobalForm() {
     QCOMPARE(tapwise::Form1, form_.get());
     form_.reset();
     QCOMPARE(tapwise::Form1, nullptr);
+}
+
+void ShutdownTest::everyRoadOutRunsFormDestroyOnce_data() {
+    // What the user does before the loop ends: "start" and "type" make an exercise run, "close"
+    // closes the window and "exit" presses Exit, one after the other within one turn of the loop.
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("exit") << QStringList{"exit"};
+    QTest::newRow("close") << QStringList{"close"};
+    QTest::newRow("exit in an exercise") << QStringList{"start", "type", "exit"};
+    QTest::newRow("close in an exercise") << QStringList{"start", "type", "close"};
+    QTest::newRow("close twice quickly") << QStringList{"start", "type", "close", "close"};
+    QTest::newRow("exit twice quickly") << QStringList{"exit", "exit"};
+    QTest::newRow("close, then exit") << QStringList{"close", "exit"};
+}
+
+void ShutdownTest::everyRoadOutRunsFormDestroyOnce() {
+    QFETCH(QStringList, steps);
+    const int code = runLoopWith([&] {
+        for (const QString& step : steps) {
+            if (step == u"start") click("btnStart");
+            if (step == u"type") type("ffj fj");
+            if (step == u"close") form_->close();
+            if (step == u"exit") click("Button1");
+        }
+    });
+    QCOMPARE(code, 0);
+    QCOMPARE(formDestroyRuns_, 0);
+    QCOMPARE(destroyForm(), 1);
+}
+
+void ShutdownTest::closingWhileTheErrorBoxIsOpenEndsTheLoopWithZero_data() {
+    QTest::addColumn<int>("closes");
+    QTest::newRow("once") << 1;
+    QTest::newRow("twice quickly") << 2;
+}
+
+void ShutdownTest::closingWhileTheErrorBoxIsOpenEndsTheLoopWithZero() {
+    QFETCH(int, closes);
+    click("btnStart");
+    type("ff");
+    // The next keystroke fails, so its handler shows the error box and waits in the box's own
+    // event loop; the window is closed from inside that loop.
+    tick_.failure = "Integer overflow";
+    bool closedUnderTheBox = false;
+    QTimer whileBoxOpen;
+    whileBoxOpen.setInterval(0);
+    connect(&whileBoxOpen, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        whileBoxOpen.stop();
+        for (int i = 0; i < closes; ++i) form_->close();
+        closedUnderTheBox = true;
+    });
+    whileBoxOpen.start();
+    bool handlerReturned = false;
+    const int code = runLoopWith([&] {
+        type("j");
+        handlerReturned = true;
+    });
+    QCOMPARE(code, 0);
+    QVERIFY(closedUnderTheBox);
+    // The box's loop ended with the program's, so the failed keystroke's handler returned before
+    // the window went away; the failed key was not applied.
+    QVERIFY(handlerReturned);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(typingArea()->toPlainText(), "ff");
+    QCOMPARE(formDestroyRuns_, 0);
+    QCOMPARE(destroyForm(), 1);
 }
 
 QTEST_MAIN(ShutdownTest)

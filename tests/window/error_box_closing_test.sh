@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Closing the window while the error box is open, on a virtual desktop. The box is modal, so the
+# desktop's close request for the window is refused while it is open: the program goes on with
+# the box shown. Once the box is answered (OK, or the box's own close button), closing the window
+# ends the program with exit code 0, and FormDestroy runs once.
+# Usage: error_box_closing_test.sh PROGRAM X_SESSION_SCRIPT
+# PROGRAM is failing_clock_program: the window whose first typed key shows the error box.
+set -uo pipefail
+program="$1"
+source "$2"
+export QT_QPA_PLATFORM=xcb
+start_x_session 1024x768 || exit 1
+
+box_title="$(basename "$program")"
+output="$(mktemp)"
+trap 'rm -f "$output"; stop_x_session' EXIT
+
+passed=0
+failed=0
+check() {
+    if eval "$2"; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $1"
+        failed=$((failed + 1))
+    fi
+}
+
+give_up() {
+    echo "FAIL: $1"
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    echo "$passed passed, $((failed + 1)) failed"
+    exit 1
+}
+
+# Starts the program, types a key and waits for the box: the program's pid is in $pid, the
+# window's id in $window and the box's in $box.
+start_with_box() {
+    timeout 120 "$program" >"$output" &
+    pid=$!
+    window="$(wait_for_window "Tapwise - 1.0")" || give_up "the program opened no window"
+    xdotool key f
+    box="$(wait_for_window "$box_title")" || give_up "the typed key showed no error box"
+}
+
+running() { kill -0 "$pid" 2>/dev/null; }
+visible() { xdotool search --onlyvisible --name "^${1}\$" >/dev/null 2>&1; }
+
+# Waits up to ten seconds for the box to go.
+box_gone() {
+    local _
+    for _ in $(seq 100); do
+        visible "$box_title" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+ended_with() {
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq "$1" ]
+}
+
+form_destroy_runs() { grep -c '^FormDestroy ran$' "$output"; }
+
+# First run: the window is closed while the box is open, then the box is answered with OK.
+start_with_box
+wmctrl -i -c "$window"
+# The refused request leaves nothing to wait for; a second is ample for it to have arrived.
+sleep 1
+check "the program goes on while the box is open" 'running'
+check "the box stays open" 'visible "$box_title"'
+check "the window stays open" 'visible "Tapwise - 1.0"'
+xdotool windowactivate --sync "$box" key Return
+check "OK closes the box" 'box_gone'
+check "the program goes on after OK" 'running'
+wmctrl -i -c "$window"
+check "closing the window after OK ends the program with exit code 0" 'ended_with 0'
+check "FormDestroy ran once" '[ "$(form_destroy_runs)" -eq 1 ]'
+
+# Second run: the box is closed with its own close button, then the window twice in a row.
+start_with_box
+wmctrl -i -c "$box"
+check "the box's close button closes it" 'box_gone'
+check "the program goes on after the box was closed" 'running'
+wmctrl -i -c "$window"
+wmctrl -i -c "$window" 2>/dev/null
+check "closing the window twice ends the program with exit code 0" 'ended_with 0'
+check "FormDestroy ran once" '[ "$(form_destroy_runs)" -eq 1 ]'
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
