@@ -192,7 +192,7 @@ QString TForm1::shownText(TextControl control) const {
         case TextControl::edtAcc:
             return edtAcc->text();
         case TextControl::edtText:
-            return edtText->toPlainText();
+            return edtText->typedText();
     }
     return {};
 }

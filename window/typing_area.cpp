@@ -1,21 +1,117 @@
 // SPDX-License-Identifier: MIT
 #include "typing_area.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <algorithm>
+#include <utility>
 
+#include "continuation_breaks.h"
+#include "split_paragraph_layout.h"
+#include "typed_document.h"
 #include "typed_key.h"
+#include "typed_mime_data.h"
 
 namespace tapwise {
 
+// Marks the area as handling an event of its own: the cursor is kept off breaks by the handler
+// itself, and the edits are settled when it is done. Settling does not throw.
+class TypingArea::Handling {
+  public:
+    explicit Handling(TypingArea& area) : area_(area), outermost_(!area.handling_) {
+        area.handling_ = true;
+    }
+    ~Handling() {
+        if (!outermost_) return;
+        area_.settle();
+        area_.handling_ = false;
+    }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+  private:
+    TypingArea& area_;
+    bool outermost_;
+};
+
+namespace {
+
+// Sets how the edits made while one of these lives join the typed text's history.
+class EditKindScope {
+  public:
+    EditKindScope(TypedDocument& typed, EditKind kind)
+        : typed_(typed), previous_(typed.editKind()) {
+        typed.setEditKind(kind);
+    }
+    ~EditKindScope() { typed_.setEditKind(previous_); }
+    EditKindScope(const EditKindScope&) = delete;
+    EditKindScope& operator=(const EditKindScope&) = delete;
+
+  private:
+    TypedDocument& typed_;
+    EditKind previous_;
+};
+
+bool matchesAny(const QKeyEvent& event, std::initializer_list<QKeySequence::StandardKey> keys) {
+    return std::any_of(keys.begin(), keys.end(),
+                       [&event](QKeySequence::StandardKey key) { return event.matches(key); });
+}
+
+bool isPlainBackspace(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Backspace &&
+           (event.modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Keys that act on what lies before the cursor.
+bool actsBackwards(const QKeyEvent& event) {
+    return isPlainBackspace(event) ||
+           matchesAny(event, {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
+                              QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord,
+                              QKeySequence::DeleteStartOfWord});
+}
+
+}  // namespace
+
 TypingArea::TypingArea(QWidget* parent) : QPlainTextEdit(parent) {
+    // A document of the area's own, laid out so that a paragraph held in several blocks looks
+    // as one.
+    auto* document = new QTextDocument(this);
+    auto* layout = new SplitParagraphLayout(document);
+    document->setDocumentLayout(layout);
+    document->setDefaultFont(font());
+    setDocument(document);
+    typed_ = new TypedDocument(*document, this);
+    layout->setBreaks(&typed_->breaks());
+
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next control instead of typing.
     setTabChangesFocus(true);
+
+    connect(typed_, &TypedDocument::undoAvailable, this, &QPlainTextEdit::undoAvailable);
+    connect(typed_, &TypedDocument::redoAvailable, this, &QPlainTextEdit::redoAvailable);
+    // Edits that reach the document past the area's own handlers: the program setting the text,
+    // a menu entry, a screen reader.
+    connect(typed_, &TypedDocument::edited, this, [this] {
+        if (!handling_) scheduleSettle();
+    });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (!handling_) keepCursorOffBreaks(Landing::Forward);
+    });
 }
+
+QString TypingArea::typedText() const { return typed_->plainText(); }
 
 bool TypingArea::offer(const QString& character) const { return !handler_ || handler_(character); }
 
@@ -25,34 +121,156 @@ void TypingArea::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    const QStringList characters = charactersOf(typedText(*event));
-    if (characters.isEmpty()) {
-        QPlainTextEdit::keyPressEvent(event);
+    Handling handling(*this);
+    const QStringList characters = charactersOf(tapwise::typedText(*event));
+    if (characters.size() > 1) {
+        typeCharacters(characters);
+        event->accept();
         return;
     }
-    if (characters.size() == 1) {
-        // The area's own handling applies the character (and does what the key means beyond
-        // that, such as Backspace deleting or Ctrl+C copying).
-        if (offer(characters.front())) {
-            QPlainTextEdit::keyPressEvent(event);
-        } else {
-            event->accept();
-        }
+    // The area's own handling applies a single character (and does what the key means beyond
+    // that, such as Backspace deleting or Ctrl+C copying).
+    if (characters.size() == 1 && !offer(characters.front())) {
+        event->accept();
         return;
     }
+    editByKey(event);
+}
+
+void TypingArea::typeCharacters(const QStringList& characters) {
     // One key that types several characters at once: each is offered and applied in turn, and
     // the first one refused ends the key.
     for (const QString& character : characters) {
         if (!offer(character)) break;
         insertPlainText(character);
     }
-    event->accept();
+    keepCursorOffBreaks(Landing::Forward);
+}
+
+void TypingArea::editByKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        redo();
+        event->accept();
+        return;
+    }
+    // Backspace and Delete without a selection remove single characters, which run together
+    // into one step of the history; every other removal is a step of its own.
+    const bool removesOne = !textCursor().hasSelection() &&
+                            (isPlainBackspace(*event) || event->matches(QKeySequence::Delete));
+    EditKindScope kind(*typed_, removesOne ? EditKind::Deleting : EditKind::Typing);
+    stepOntoBreakFor(*event);
+    QPlainTextEdit::keyPressEvent(event);
+    if (matchesAny(*event, {QKeySequence::MoveToPreviousLine, QKeySequence::MoveToNextLine,
+                            QKeySequence::SelectPreviousLine, QKeySequence::SelectNextLine,
+                            QKeySequence::MoveToPreviousPage, QKeySequence::MoveToNextPage,
+                            QKeySequence::SelectPreviousPage, QKeySequence::SelectNextPage})) {
+        keepCursorOffBreaks(Landing::Vertical);
+    } else if (matchesAny(*event, {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine})) {
+        keepCursorOffBreaks(Landing::EndOfLine);
+    } else {
+        keepCursorOffBreaks(Landing::Forward);
+    }
+}
+
+void TypingArea::stepOntoBreakFor(const QKeyEvent& event) {
+    const ContinuationBreaks& breaks = typed_->breaks();
+    QTextCursor cursor = textCursor();
+    const int position = cursor.position();
+    int blockEnd = -1;  // the end of the block before the break at the cursor
+    if (breaks.startsContinuation(position)) {
+        blockEnd = position - 1;
+    } else if (breaks.endsBeforeContinuation(position)) {
+        blockEnd = position;
+    } else {
+        return;
+    }
+    // Before the break, Backspace removes the last typed character and Left moves past it;
+    // after it, everything else acts as at the start of the next line.
+    const int target = actsBackwards(event) ? blockEnd : blockEnd + 1;
+    if (target == position) return;
+    cursor.setPosition(target,
+                       cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(cursor);
+}
+
+void TypingArea::keepCursorOffBreaks(Landing landing) {
+    // A block that the next one continues ends at the same typed position as the next one
+    // starts; the cursor stays at the start, as the whole paragraph would show it, unless it came
+    // to the end of the line on it (see Landing).
+    const ContinuationBreaks& breaks = typed_->breaks();
+    QTextCursor cursor = textCursor();
+    int position = cursor.position();
+    int anchor = cursor.anchor();
+    if (breaks.endsBeforeContinuation(position)) {
+        switch (landing) {
+            case Landing::Forward:
+                position += 1;
+                break;
+            case Landing::Click:
+            case Landing::Vertical: {
+                QTextCursor before(document());
+                before.setPosition(position);
+                before.movePosition(QTextCursor::PreviousCharacter);
+                position = before.position();
+                break;
+            }
+            case Landing::EndOfLine:
+                position += document()->characterAt(position - 1).isSpace() ? -1 : 1;
+                break;
+        }
+    }
+    if (!cursor.hasSelection()) {
+        anchor = position;
+    } else if (breaks.endsBeforeContinuation(anchor)) {
+        anchor += 1;
+    }
+    if (position == cursor.position() && anchor == cursor.anchor()) return;
+    const int column = cursor.verticalMovementX();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    if (landing == Landing::Vertical) cursor.setVerticalMovementX(column);
+    const bool handling = handling_;
+    handling_ = true;
+    setTextCursor(cursor);
+    handling_ = handling;
 }
 
 void TypingArea::inputMethodEvent(QInputMethodEvent* event) {
+    Handling handling(*this);
+    EditKindScope kind(*typed_, EditKind::Step);
+    // Each event is one step of the history, however many pieces it is applied in.
+    typed_->beginStep();
+    applyInputMethodEvent(event);
+    typed_->endStep();
+}
+
+void TypingArea::applyInputMethodEvent(QInputMethodEvent* event) {
+    const bool replaces = event->replacementStart() != 0 || event->replacementLength() != 0;
+    if (replaces && textCursor().hasSelection()) {
+        // The area removes the selection before it replaces; done first, the two edits each
+        // stay in one place.
+        QTextCursor cursor = textCursor();
+        cursor.removeSelectedText();
+        setTextCursor(cursor);
+    }
+    // The replacement counts typed characters from the cursor.
+    const auto [replacementStart, replacementLength] =
+        replaces ? documentRange(event->replacementStart(), event->replacementLength())
+                 : std::pair{0, 0};
     const QStringList characters = charactersOf(event->commitString());
     if (characters.isEmpty()) {
-        QPlainTextEdit::inputMethodEvent(event);
+        if (!replaces) {
+            QPlainTextEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent replacing(event->preeditString(), event->attributes());
+        replacing.setCommitString(QString(), replacementStart, replacementLength);
+        QPlainTextEdit::inputMethodEvent(&replacing);
         return;
     }
     // A commit (a dead key, a compose sequence, a word from an input method) is applied one
@@ -68,10 +286,278 @@ void TypingArea::inputMethodEvent(QInputMethodEvent* event) {
         }
         QInputMethodEvent piece(last ? event->preeditString() : QString(),
                                 last ? event->attributes() : QList<QInputMethodEvent::Attribute>());
-        piece.setCommitString(characters.at(i), first ? event->replacementStart() : 0,
-                              first ? event->replacementLength() : 0);
+        piece.setCommitString(characters.at(i), first ? replacementStart : 0,
+                              first ? replacementLength : 0);
         QPlainTextEdit::inputMethodEvent(&piece);
     }
+    keepCursorOffBreaks(Landing::Forward);
+}
+
+std::pair<int, int> TypingArea::documentRange(int typedStart, int typedLength) const {
+    const ContinuationBreaks& breaks = typed_->breaks();
+    const int cursor = textCursor().position();
+    const int typedCursor = breaks.typedPosition(cursor);
+    const int end = typed_->typedLength();
+    const int from = breaks.documentPosition(std::clamp(typedCursor + typedStart, 0, end));
+    const int to =
+        breaks.documentPosition(std::clamp(typedCursor + typedStart + typedLength, 0, end));
+    return {from - cursor, to - from};
+}
+
+QVariant TypingArea::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant TypingArea::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+    // The surrounding text stays the cursor's block, with positions in it, as the area gives
+    // them; what reaches past the block is given as typed.
+    const ContinuationBreaks& breaks = typed_->breaks();
+    const QTextCursor cursor = textCursor();
+    const int typedCursor = breaks.typedPosition(cursor.position());
+    const auto plain = [](QString text) {
+        return text.replace(QChar(QChar::ParagraphSeparator), u'\n');
+    };
+    switch (query) {
+        case Qt::ImAbsolutePosition:
+            return typedCursor;
+        case Qt::ImCurrentSelection:
+            return typed_->text(breaks.typedPosition(cursor.selectionStart()),
+                                breaks.typedPosition(cursor.selectionEnd()));
+        case Qt::ImTextBeforeCursor: {
+            // At least what stands before the cursor in its block, as the area gives.
+            const int wanted =
+                std::max(argument.isValid() ? argument.toInt() : 1024, cursor.positionInBlock());
+            return plain(typed_->text(std::max(0, typedCursor - wanted), typedCursor));
+        }
+        case Qt::ImTextAfterCursor: {
+            const int wanted = std::max(argument.isValid() ? argument.toInt() : 1024,
+                                        cursor.block().length() - 1 - cursor.positionInBlock());
+            return plain(
+                typed_->text(typedCursor, std::min(typed_->typedLength(), typedCursor + wanted)));
+        }
+        default:
+            return QPlainTextEdit::inputMethodQuery(query, argument);
+    }
+}
+
+void TypingArea::mousePressEvent(QMouseEvent* event) {
+    Handling handling(*this);
+    // The same test the area makes for its own triple click.
+    const bool tripleClick =
+        event->button() == Qt::LeftButton && sinceDoubleClick_.isValid() &&
+        sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+        (event->position() - doubleClickAt_).manhattanLength() < QApplication::startDragDistance();
+    sinceDoubleClick_.invalidate();
+    QPlainTextEdit::mousePressEvent(event);
+    selectingParagraphs_ = tripleClick;
+    if (tripleClick) {
+        selectWholeParagraphs();
+    } else {
+        keepCursorOffBreaks(Landing::Click);
+    }
+}
+
+void TypingArea::mouseMoveEvent(QMouseEvent* event) {
+    Handling handling(*this);
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (selectingParagraphs_ && event->buttons().testFlag(Qt::LeftButton)) {
+        selectWholeParagraphs();
+    } else {
+        keepCursorOffBreaks(Landing::Click);
+    }
+}
+
+void TypingArea::mouseReleaseEvent(QMouseEvent* event) {
+    Handling handling(*this);
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) selectingParagraphs_ = false;
+    keepCursorOffBreaks(Landing::Forward);
+}
+
+void TypingArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    Handling handling(*this);
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        sinceDoubleClick_.start();
+        doubleClickAt_ = event->position();
+    }
+    keepCursorOffBreaks(Landing::Forward);
+}
+
+void TypingArea::selectWholeParagraphs() {
+    // A triple click selects its block with the block's paragraph separator; here that is a
+    // whole paragraph, and a drag from there extends by paragraphs.
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) return;
+    const bool forwards = cursor.position() >= cursor.anchor();
+    const int start = typed_->paragraphStart(cursor.selectionStart());
+    const int lastCharacter = std::max(cursor.selectionStart(), cursor.selectionEnd() - 1);
+    const int end =
+        std::min(typed_->paragraphEnd(lastCharacter) + 1, document()->characterCount() - 1);
+    cursor.setPosition(forwards ? start : end);
+    cursor.setPosition(forwards ? end : start, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void TypingArea::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu(event->pos());
+    // The standard entries would undo in the document, which keeps no history here.
+    for (QAction* action : menu->actions()) {
+        const bool undoes = action->objectName() == u"edit-undo";
+        if (!undoes && action->objectName() != u"edit-redo") continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, undoes ? &TypingArea::undo : &TypingArea::redo);
+        action->setEnabled(undoes ? typed_->isUndoAvailable() : typed_->isRedoAvailable());
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TypingArea::dropEvent(QDropEvent* event) {
+    Handling handling(*this);
+    // The area's own drags start from its viewport.
+    const bool moveWithin = event->source() == viewport() &&
+                            event->dropAction() == Qt::MoveAction && !isReadOnly() &&
+                            textCursor().hasSelection() && canInsertFromMimeData(event->mimeData());
+    if (moveWithin) {
+        moveWithinArea(event);
+    } else {
+        QPlainTextEdit::dropEvent(event);
+    }
+    keepCursorOffBreaks(Landing::Forward);
+}
+
+void TypingArea::moveWithinArea(QDropEvent* event) {
+    // The area would remove the selection and insert it at the drop in one edit, which the
+    // document reports as one change reaching from one place to the other. Made here as two
+    // edits in one step of the history, each stays in one place.
+    QDragLeaveEvent leave;
+    QPlainTextEdit::dragLeaveEvent(&leave);  // ends the drop marker and the scrolling
+    const ContinuationBreaks& breaks = typed_->breaks();
+    QTextCursor selection = textCursor();
+    const int from = breaks.typedPosition(selection.selectionStart());
+    const int to = breaks.typedPosition(selection.selectionEnd());
+    const int drop =
+        breaks.typedPosition(cursorForPosition(event->position().toPoint()).position());
+    const int target = drop <= from ? drop : (drop >= to ? drop - (to - from) : from);
+    typed_->beginStep();
+    {
+        EditKindScope kind(*typed_, EditKind::Step);
+        selection.removeSelectedText();
+    }
+    QTextCursor insertion(document());
+    insertion.setPosition(breaks.documentPosition(target));
+    setTextCursor(insertion);
+    insertFromMimeData(event->mimeData());
+    typed_->endStep();
+    event->acceptProposedAction();
+}
+
+void TypingArea::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr) return;
+    const QString text = source->text();
+    if (text.isNull()) return;
+    EditKindScope kind(*typed_, EditKind::Step);
+    QTextCursor cursor = textCursor();
+    cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+QMimeData* TypingArea::createMimeDataFromSelection() const {
+    const QTextCursor cursor = textCursor();
+    return new TypedMimeData(typed_->fragment(cursor.selectionStart(), cursor.selectionEnd()));
+}
+
+void TypingArea::undo() { replay(typed_->undo()); }
+
+void TypingArea::redo() { replay(typed_->redo()); }
+
+void TypingArea::replay(std::optional<int> cursor) {
+    if (!cursor) return;
+    Handling handling(*this);
+    QTextCursor caret(document());
+    caret.setPosition(*cursor);
+    setTextCursor(caret);
+    keepCursorOffBreaks(Landing::Forward);
+}
+
+void TypingArea::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    if (viewport()->width() != splitWidth_) resplit();
+}
+
+void TypingArea::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) resplit();
+}
+
+void TypingArea::settle() {
+    if (resplitWaits_ && !composing()) resplit();
+    if (!typed_->isUnsettled()) return;
+    const int top = topTypedPosition();
+    const bool handling = std::exchange(handling_, true);
+    const bool changed = typed_->settle(textCursor().position());
+    handling_ = handling;
+    if (changed) {
+        showAtTop(top);
+        keepCursorOffBreaks(Landing::Forward);
+    }
+}
+
+void TypingArea::scheduleSettle() {
+    if (settleScheduled_) return;
+    settleScheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            settleScheduled_ = false;
+            settle();
+        },
+        Qt::QueuedConnection);
+}
+
+void TypingArea::resplit() {
+    splitWidth_ = viewport()->width();
+    // While an input method composes, its text is in the layout of one block only; joining
+    // that block with others would lose it. The paragraphs are split afresh once it is done.
+    resplitWaits_ = composing();
+    if (resplitWaits_) return;
+    const int top = topTypedPosition();
+    const bool handling = std::exchange(handling_, true);
+    const bool changed = typed_->resplit(textCursor().position());
+    handling_ = handling;
+    if (changed) {
+        showAtTop(top);
+        keepCursorOffBreaks(Landing::Forward);
+    }
+}
+
+bool TypingArea::composing() const {
+    const QTextLayout* layout = textCursor().block().layout();
+    return layout != nullptr && !layout->preeditAreaText().isEmpty();
+}
+
+int TypingArea::topTypedPosition() const {
+    // The vertical scroll bar counts lines: those of the blocks above the first one shown, and
+    // those of that block above the view.
+    const QTextBlock top = firstVisibleBlock();
+    const QTextLayout* layout = top.layout();
+    const int line = verticalScrollBar()->value() - top.firstLineNumber();
+    int position = top.position();
+    if (layout != nullptr && line > 0 && line < layout->lineCount()) {
+        position += layout->lineAt(line).textStart();
+    }
+    return typed_->breaks().typedPosition(position);
+}
+
+void TypingArea::showAtTop(int typedPosition) {
+    const int position = typed_->breaks().documentPosition(typedPosition);
+    const QTextBlock block = document()->findBlock(position);
+    document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    verticalScrollBar()->setValue(block.firstLineNumber() +
+                                  (line.isValid() ? line.lineNumber() : 0));
 }
 
 }  // namespace tapwise

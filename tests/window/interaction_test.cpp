@@ -63,6 +63,7 @@ class InteractionTest : public QObject {
     void legendTextsCanBeEdited();
     void textsReadBackExactlyAsWritten_data();
     void textsReadBackExactlyAsWritten();
+    void longParagraphReadsBackAsTyped();
 
   private:
     QWindow* window() const { return form_->windowHandle(); }
@@ -474,6 +475,16 @@ void InteractionTest::textsReadBackExactlyAsWritten() {
     const auto which = static_cast<TextControl>(control);
     form_->setText(which, text.toStdString());
     QCOMPARE(QByteArray::fromStdString(form_->text(which)), text);
+}
+
+void InteractionTest::longParagraphReadsBackAsTyped() {
+    // Long enough for the typing area to hold it in several blocks.
+    QString typed;
+    while (typed.size() < 1500) typed += QStringLiteral("fjdk jf kd ");
+    typeKeys(typed);
+    QCoreApplication::processEvents();
+    QVERIFY(typingArea()->document()->blockCount() > 1);
+    QCOMPARE(QString::fromStdString(form_->text(TextControl::edtText)), typed);
 }
 
 QTEST_MAIN(InteractionTest)

@@ -1,0 +1,632 @@
+// SPDX-License-Identifier: MIT
+// The typing area with paragraphs long enough to be held in several blocks, side by side with a
+// plain text edit of the same font and size that gets the same keys, clicks and texts: both must
+// show the same lines, hold the same text, copy it, move over it, undo and redo it alike.
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTestEventList>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <functional>
+#include <memory>
+
+#include "form_builder.h"
+#include "typing_area.h"
+
+using tapwise::TypingArea;
+
+namespace {
+
+constexpr int kWidth = 401;  // the typing area's place in the window
+constexpr int kHeight = 145;
+
+// Words of a drill, some long, joined by spaces into a text of `length` characters; the same
+// text every time.
+QString drillText(int length) {
+    const QStringList words{QStringLiteral("fjdk"), QStringLiteral("as"),
+                            QStringLiteral("jkl;"), QStringLiteral("dfghjkls"),
+                            QStringLiteral("ka"),   QStringLiteral("sdfjklasdf"),
+                            QStringLiteral("f"),    QStringLiteral("jj"),
+                            QStringLiteral("lad"),  QStringLiteral("fallsfjdk")};
+    QString text;
+    quint32 seed = 7;
+    while (text.size() < length) {
+        seed = seed * 1103515245u + 12345u;
+        text += words.at(static_cast<qsizetype>((seed >> 16) % words.size()));
+        text += u' ';
+    }
+    text.truncate(length);
+    return text;
+}
+
+// A text with no spaces at all: every line is broken where it is full.
+QString unbrokenText(int length) {
+    QString text;
+    while (text.size() < length) text += QStringLiteral("fjdksla");
+    text.truncate(length);
+    return text;
+}
+
+// Each line the edit shows: how far down it is and what it holds.
+QStringList shownLines(const QPlainTextEdit& edit) {
+    QStringList lines;
+    QAbstractTextDocumentLayout* layout = edit.document()->documentLayout();
+    qreal top = 0;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF bounds = layout->blockBoundingRect(block);  // lays the block out
+        const QTextLayout* text = block.layout();
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            lines.append(QStringLiteral("%1: %2")
+                             .arg(top + line.y(), 0, 'f', 2)
+                             .arg(block.text().mid(line.textStart(), line.textLength())));
+        }
+        top += bounds.height();
+    }
+    return lines;
+}
+
+// Types `text` key by key, Enter for each line feed.
+void type(QWidget& edit, const QString& text) {
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(&edit, Qt::Key_Return);
+        QTest::keyClicks(&edit, lines.at(i));
+    }
+}
+
+int typedCursor(QWidget& edit) { return edit.inputMethodQuery(Qt::ImAbsolutePosition).toInt(); }
+
+// Whether both edits show their cursor at the same place. A text edit rounds the rectangle it
+// reports to whole pixels from unrounded places that can differ in their fractions (the cursor
+// itself is drawn unrounded), so the heights may differ by a pixel; a cursor on another line
+// would be a line's height away.
+bool sameCursorPlace(const QPlainTextEdit& one, const QPlainTextEdit& other) {
+    const QRect a = one.cursorRect();
+    const QRect b = other.cursorRect();
+    return a.x() == b.x() && qAbs(a.y() - b.y()) <= 1 && a.height() == b.height();
+}
+
+void placeCursor(QPlainTextEdit& edit, int position) {
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(position);
+    edit.setTextCursor(cursor);
+}
+
+// The document position of the start of the block after the first one: in a paragraph that the
+// typing area holds in several blocks, a break it made.
+int firstBreak(const TypingArea& area) { return area.document()->firstBlock().next().position(); }
+
+void paste(QWidget& edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+}  // namespace
+
+class TypingAreaTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void keepsTheTypedText_data();
+    void keepsTheTypedText();
+    void showsTheLinesOfOneParagraph_data();
+    void showsTheLinesOfOneParagraph();
+    void paintsLikeOneParagraph_data();
+    void paintsLikeOneParagraph();
+    void editsNearABreakReflowLikeOneParagraph_data();
+    void editsNearABreakReflowLikeOneParagraph();
+    void widthChangesKeepTextAndLines_data();
+    void widthChangesKeepTextAndLines();
+    void copiesTheTypedText();
+    void arrowsStepOverABreakInOnePress();
+    void backspaceAfterABreakRemovesTheCharacterBeforeIt();
+    void deleteBeforeABreakRemovesTheCharacterAfterIt();
+    void endStaysOnItsLine();
+    void clickPastTheEndOfALineStaysOnIt();
+    void enterInALaterBlockStartsAParagraph();
+    void undoAndRedoTakeTheSameSteps_data();
+    void undoAndRedoTakeTheSameSteps();
+    void menuUndoesTheTypedText();
+    void settingTheTextStartsOver();
+    void tripleClickSelectsTheWholeParagraph();
+    void inputMethodSeesTheTypedText();
+    void inputMethodReplacesAcrossABreak();
+    void inputMethodCompositionIsKeptWhole();
+
+  private:
+    // Does the same to both edits, then lets the event loop run as it does between keys (the
+    // scroll bar comes and goes through it).
+    void both(const std::function<void(QPlainTextEdit&)>& act) {
+        act(*area_);
+        act(*plain_);
+        QCoreApplication::processEvents();
+    }
+    void typeIntoBoth(const QString& text) {
+        both([&text](QPlainTextEdit& edit) { type(edit, text); });
+    }
+    void keyIntoBoth(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        both([=](QPlainTextEdit& edit) { QTest::keyClick(&edit, key, modifiers); });
+    }
+    // Both edits show the same lines and hold the same text.
+    void compareBoth() const;
+
+    std::unique_ptr<TypingArea> area_;
+    std::unique_ptr<QPlainTextEdit> plain_;
+};
+
+void TypingAreaTest::init() {
+    area_ = std::make_unique<TypingArea>(nullptr);
+    plain_ = std::make_unique<QPlainTextEdit>();
+    // The plain edit set up as the typing area sets itself up.
+    plain_->setFrameShape(QFrame::NoFrame);
+    plain_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    both([](QPlainTextEdit& edit) {
+        edit.setFont(tapwise::formFont(-16));
+        edit.resize(kWidth, kHeight);
+        edit.show();
+    });
+    QVERIFY(QTest::qWaitForWindowExposed(area_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(plain_.get()));
+}
+
+void TypingAreaTest::cleanup() {
+    area_.reset();
+    plain_.reset();
+}
+
+void TypingAreaTest::compareBoth() const {
+    // Settling after edits from outside the area's own handlers waits for the event loop.
+    QCoreApplication::processEvents();
+    QCOMPARE(area_->typedText(), plain_->toPlainText());
+    QCOMPARE(shownLines(*area_), shownLines(*plain_));
+    QCOMPARE(area_->verticalScrollBar()->isVisible(), plain_->verticalScrollBar()->isVisible());
+}
+
+void TypingAreaTest::keepsTheTypedText_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("typed") << "type" << drillText(1200);
+    QTest::newRow("typed without spaces") << "type" << unbrokenText(1000);
+    QTest::newRow("typed in paragraphs")
+        << "type" << drillText(500) + u'\n' + drillText(700) + u'\n' + drillText(20);
+    QTest::newRow("pasted") << "paste" << drillText(6000);
+    QTest::newRow("pasted in paragraphs")
+        << "paste" << drillText(3000) + u'\n' + u'\n' + drillText(2000);
+    QTest::newRow("set") << "set" << drillText(8000);
+}
+
+void TypingAreaTest::keepsTheTypedText() {
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    if (how == u"type") {
+        type(*area_, text);
+    } else if (how == u"paste") {
+        paste(*area_, text);
+    } else {
+        area_->setPlainText(text);
+    }
+    QCoreApplication::processEvents();
+    // Held in more blocks than it has paragraphs.
+    QVERIFY(area_->document()->blockCount() > text.count(u'\n') + 1);
+    QCOMPARE(area_->typedText(), text);
+}
+
+void TypingAreaTest::showsTheLinesOfOneParagraph_data() { keepsTheTypedText_data(); }
+
+void TypingAreaTest::showsTheLinesOfOneParagraph() {
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    if (how == u"type") {
+        typeIntoBoth(text);
+    } else if (how == u"paste") {
+        both([&text](QPlainTextEdit& edit) { paste(edit, text); });
+    } else {
+        both([&text](QPlainTextEdit& edit) { edit.setPlainText(text); });
+    }
+    compareBoth();
+}
+
+void TypingAreaTest::paintsLikeOneParagraph_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("set") << "set";
+    QTest::newRow("typed") << "type";
+}
+
+void TypingAreaTest::paintsLikeOneParagraph() {
+    QFETCH(QString, how);
+    const QString text = drillText(3000);
+    both([&](QPlainTextEdit& edit) {
+        edit.setCursorWidth(0);  // whichever has the focus would show its cursor
+        if (how == u"set") {
+            edit.setPlainText(text);
+        } else {
+            type(edit, text);
+        }
+    });
+    QVERIFY(area_->document()->blockCount() > 1);
+    QCOMPARE(area_->verticalScrollBar()->maximum(), plain_->verticalScrollBar()->maximum());
+    // Every line at the top of the view in turn.
+    for (int top = 0; top <= plain_->verticalScrollBar()->maximum(); ++top) {
+        both([top](QPlainTextEdit& edit) { edit.verticalScrollBar()->setValue(top); });
+        QCOMPARE(area_->viewport()->grab().toImage(), plain_->viewport()->grab().toImage());
+    }
+}
+
+void TypingAreaTest::editsNearABreakReflowLikeOneParagraph_data() {
+    QTest::addColumn<int>("offset");  // from the first break
+    QTest::addColumn<QTestEventList>("keys");
+    const auto keys = [](Qt::Key key, int times, Qt::KeyboardModifiers modifiers = {}) {
+        QTestEventList list;
+        for (int i = 0; i < times; ++i) list.addKeyClick(key, modifiers);
+        return list;
+    };
+    const auto text = [](const char* typed) {
+        QTestEventList list;
+        list.addKeyClicks(QString::fromLatin1(typed));
+        return list;
+    };
+    for (const int offset : {-12, -2, -1, 0, 1, 3, 40}) {
+        QTest::addRow("word at %d", offset) << offset << text("sdfjkl ");
+        // Longer than any line's room to spare (the drill's longest word and a space), so the
+        // line before the break overflows into the next.
+        QTest::addRow("long word at %d", offset) << offset << text("sdfjklasdfjkl ");
+        QTest::addRow("letter at %d", offset) << offset << text("f");
+        QTest::addRow("space at %d", offset) << offset << text(" ");
+        QTest::addRow("three removed at %d", offset) << offset << keys(Qt::Key_Backspace, 3);
+        QTest::addRow("word removed at %d", offset) << offset << keys(Qt::Key_Backspace, 9);
+        // Room for the first word after the break on the line before it.
+        QTest::addRow("stretch removed at %d", offset) << offset << keys(Qt::Key_Backspace, 25);
+        QTest::addRow("stretch deleted at %d", offset) << offset << keys(Qt::Key_Delete, 25);
+        QTest::addRow("words removed at %d", offset)
+            << offset << keys(Qt::Key_Backspace, 2, Qt::ControlModifier);
+        QTest::addRow("words deleted at %d", offset)
+            << offset << keys(Qt::Key_Delete, 2, Qt::ControlModifier);
+        QTest::addRow("enter at %d", offset) << offset << keys(Qt::Key_Return, 1);
+    }
+}
+
+void TypingAreaTest::editsNearABreakReflowLikeOneParagraph() {
+    QFETCH(int, offset);
+    QFETCH(QTestEventList, keys);
+    typeIntoBoth(drillText(1200));
+    // No break lies before the first one, whose block starts one typed character later.
+    const int at = firstBreak(*area_) - 1 + offset;
+    both([at](QPlainTextEdit& edit) {
+        QTest::keyClick(&edit, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < at; ++i) QTest::keyClick(&edit, Qt::Key_Right);
+    });
+    QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+    both([&keys](QPlainTextEdit& edit) { keys.simulate(&edit); });
+    compareBoth();
+    QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+}
+
+void TypingAreaTest::widthChangesKeepTextAndLines_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrower") << 250;
+    QTest::newRow("wider") << 620;
+    QTest::newRow("very narrow") << 60;
+}
+
+void TypingAreaTest::widthChangesKeepTextAndLines() {
+    QFETCH(int, width);
+    typeIntoBoth(drillText(2000));
+    both([width](QPlainTextEdit& edit) { edit.resize(width, kHeight); });
+    compareBoth();
+    // And back, then typing on.
+    both([](QPlainTextEdit& edit) { edit.resize(kWidth, kHeight); });
+    typeIntoBoth(drillText(400));
+    compareBoth();
+}
+
+void TypingAreaTest::copiesTheTypedText() {
+    const QString text = drillText(1500);
+    type(*area_, text);
+    QTest::keyClick(area_.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(area_.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text);
+    QVERIFY(QApplication::clipboard()->mimeData()->hasHtml());
+
+    // A selection made with the keyboard across the first break.
+    const int from = firstBreak(*area_) - 5;
+    QTest::keyClick(area_.get(), Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < from; ++i) QTest::keyClick(area_.get(), Qt::Key_Right);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(area_.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(area_.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text.mid(from, 10));
+}
+
+void TypingAreaTest::arrowsStepOverABreakInOnePress() {
+    typeIntoBoth(drillText(900));
+    QVERIFY(area_->document()->blockCount() > 2);
+    keyIntoBoth(Qt::Key_Home, Qt::ControlModifier);
+    // The cursor is also drawn where the plain edit draws it: at a break, at the start of the
+    // next line.
+    for (int i = 0; i < 900; ++i) {
+        QCOMPARE(typedCursor(*area_), i);
+        QVERIFY(sameCursorPlace(*area_, *plain_));
+        keyIntoBoth(Qt::Key_Right);
+    }
+    for (int i = 900; i > 0; --i) {
+        QCOMPARE(typedCursor(*area_), i);
+        QVERIFY(sameCursorPlace(*area_, *plain_));
+        keyIntoBoth(Qt::Key_Left);
+    }
+    // Up and down move between the same lines too.
+    for (int i = 0; i < 20; ++i) {
+        keyIntoBoth(Qt::Key_Down);
+        QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+        QVERIFY(sameCursorPlace(*area_, *plain_));
+    }
+    keyIntoBoth(Qt::Key_End);
+    for (int i = 0; i < 20; ++i) {
+        keyIntoBoth(Qt::Key_Up);
+        QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+        QVERIFY(sameCursorPlace(*area_, *plain_));
+    }
+}
+
+void TypingAreaTest::backspaceAfterABreakRemovesTheCharacterBeforeIt() {
+    typeIntoBoth(drillText(1000));
+    placeCursor(*area_, firstBreak(*area_));
+    const int typed = typedCursor(*area_);
+    placeCursor(*plain_, typed);
+    keyIntoBoth(Qt::Key_Backspace);
+    compareBoth();
+    QCOMPARE(typedCursor(*area_), typed - 1);
+}
+
+void TypingAreaTest::deleteBeforeABreakRemovesTheCharacterAfterIt() {
+    typeIntoBoth(drillText(1000));
+    const int position = firstBreak(*area_) - 1;  // the end of the first block
+    placeCursor(*area_, position);
+    placeCursor(*plain_, typedCursor(*area_));
+    QCOMPARE(typedCursor(*area_), position);
+    keyIntoBoth(Qt::Key_Delete);
+    compareBoth();
+}
+
+void TypingAreaTest::endStaysOnItsLine() {
+    typeIntoBoth(drillText(1000));
+    const int position = firstBreak(*area_) - 3;  // on the last line of the first block
+    placeCursor(*area_, position);
+    placeCursor(*plain_, position);
+    keyIntoBoth(Qt::Key_End);
+    QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+    QVERIFY(sameCursorPlace(*area_, *plain_));
+}
+
+void TypingAreaTest::clickPastTheEndOfALineStaysOnIt() {
+    typeIntoBoth(drillText(1000));
+    keyIntoBoth(Qt::Key_Home, Qt::ControlModifier);
+    // The last line of the first block, which the paragraph continues on the next line.
+    const int position = firstBreak(*area_) - 3;
+    placeCursor(*plain_, position);
+    const QPoint pastTheEnd(kWidth - 30, plain_->cursorRect().center().y());
+    both([&pastTheEnd](QPlainTextEdit& edit) {
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, pastTheEnd);
+    });
+    QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+    QVERIFY(sameCursorPlace(*area_, *plain_));
+    // Up and down from there keep the column.
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) {
+        keyIntoBoth(key);
+        QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+    }
+}
+
+void TypingAreaTest::enterInALaterBlockStartsAParagraph() {
+    typeIntoBoth(drillText(1000));
+    const int position = firstBreak(*area_) + 7;
+    placeCursor(*area_, position);
+    placeCursor(*plain_, typedCursor(*area_));
+    keyIntoBoth(Qt::Key_Return);
+    typeIntoBoth(QStringLiteral("fjdk"));
+    compareBoth();
+    QCOMPARE(area_->typedText().count(u'\n'), 1);
+}
+
+void TypingAreaTest::undoAndRedoTakeTheSameSteps_data() {
+    QTest::addColumn<std::function<void(TypingAreaTest&)>>("edits");
+    using Test = TypingAreaTest;
+    QTest::newRow("one long run of typing")
+        << std::function([](Test& test) { test.typeIntoBoth(drillText(1500)); });
+    QTest::newRow("typing, corrections, typing") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(700));
+        for (int i = 0; i < 4; ++i) test.keyIntoBoth(Qt::Key_Backspace);
+        test.typeIntoBoth(drillText(600));
+    });
+    QTest::newRow("paragraphs") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(600));
+        test.keyIntoBoth(Qt::Key_Return);
+        test.typeIntoBoth(drillText(500));
+    });
+    QTest::newRow("paste, then typing") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(100));
+        test.both([](QPlainTextEdit& edit) { paste(edit, drillText(2500)); });
+        test.typeIntoBoth(drillText(50));
+    });
+    QTest::newRow("typing over a selection across a break") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(1000));
+        for (int i = 0; i < 700; ++i) test.keyIntoBoth(Qt::Key_Left, Qt::ShiftModifier);
+        test.typeIntoBoth(QStringLiteral("fj"));
+    });
+    QTest::newRow("input method commits") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(700));
+        test.both([](QPlainTextEdit& edit) {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("\u00e9a"));
+            QApplication::sendEvent(&edit, &commit);
+        });
+        test.typeIntoBoth(drillText(30));
+        test.keyIntoBoth(Qt::Key_Home, Qt::ControlModifier);
+        test.both([](QPlainTextEdit& edit) {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("\u00e8"));
+            QApplication::sendEvent(&edit, &commit);
+        });
+    });
+    QTest::newRow("words deleted") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(1000));
+        for (int i = 0; i < 5; ++i) test.keyIntoBoth(Qt::Key_Backspace, Qt::ControlModifier);
+        test.keyIntoBoth(Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 3; ++i) test.keyIntoBoth(Qt::Key_Delete);
+    });
+}
+
+void TypingAreaTest::undoAndRedoTakeTheSameSteps() {
+    QFETCH(std::function<void(TypingAreaTest&)>, edits);
+    edits(*this);
+    compareBoth();
+    int steps = 0;
+    while (plain_->document()->isUndoAvailable()) {
+        keyIntoBoth(Qt::Key_Z, Qt::ControlModifier);
+        compareBoth();
+        QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+        ++steps;
+    }
+    QVERIFY(steps > 0);
+    // Nothing more to undo in the area either.
+    keyIntoBoth(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(area_->typedText(), plain_->toPlainText());
+    while (plain_->document()->isRedoAvailable()) {
+        keyIntoBoth(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        compareBoth();
+        QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+    }
+    keyIntoBoth(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(area_->typedText(), plain_->toPlainText());
+}
+
+void TypingAreaTest::menuUndoesTheTypedText() {
+    QSignalSpy undoAvailable(area_.get(), &QPlainTextEdit::undoAvailable);
+    type(*area_, drillText(1000));
+    QCOMPARE(undoAvailable.count(), 1);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            area_->viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(area_->viewport(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QAction* undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"));
+    QVERIFY(undo != nullptr);
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    menu->close();
+    QCOMPARE(area_->typedText(), QString());
+    QCOMPARE(undoAvailable.count(), 2);
+}
+
+void TypingAreaTest::settingTheTextStartsOver() {
+    type(*area_, drillText(1000));
+    area_->setPlainText(QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(area_->typedText(), QString());
+    QCOMPARE(area_->document()->blockCount(), 1);
+    // Nothing to undo.
+    QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(area_->typedText(), QString());
+    // And a new long text is kept whole.
+    both([](QPlainTextEdit& edit) { edit.setPlainText(drillText(4000)); });
+    compareBoth();
+    keyIntoBoth(Qt::Key_End, Qt::ControlModifier);
+    typeIntoBoth(drillText(300));
+    compareBoth();
+}
+
+void TypingAreaTest::tripleClickSelectsTheWholeParagraph() {
+    typeIntoBoth(drillText(600));
+    keyIntoBoth(Qt::Key_Return);
+    typeIntoBoth(drillText(1000));
+    keyIntoBoth(Qt::Key_Return);
+    typeIntoBoth(drillText(300));
+    both([](QPlainTextEdit& edit) { edit.verticalScrollBar()->setValue(14); });
+    QCOMPARE(area_->verticalScrollBar()->value(), plain_->verticalScrollBar()->value());
+    const QPoint at(30, 40);
+    both([&at](QPlainTextEdit& edit) {
+        QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, at);
+        QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+    });
+    const QString copied = QApplication::clipboard()->text();
+    QTest::keyClick(area_.get(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(copied.size() > 1000);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TypingAreaTest::inputMethodSeesTheTypedText() {
+    const QString text = drillText(1000);
+    type(*area_, text);
+    const int position = firstBreak(*area_);
+    placeCursor(*area_, position);
+    const int typed = typedCursor(*area_);
+    const QString before = area_->inputMethodQuery(Qt::ImTextBeforeCursor, 50).toString();
+    QCOMPARE(before, text.mid(typed - 50, 50));
+    // At least the rest of the block after the cursor, as a text edit gives it.
+    const QString after = area_->inputMethodQuery(Qt::ImTextAfterCursor, 50).toString();
+    QVERIFY(after.size() >= 50);
+    QCOMPARE(after, text.mid(typed, after.size()));
+    const QString surrounding = area_->inputMethodQuery(Qt::ImSurroundingText).toString();
+    const int cursor = area_->inputMethodQuery(Qt::ImCursorPosition).toInt();
+    QVERIFY(!surrounding.contains(u'\n'));
+    QCOMPARE(surrounding.mid(cursor, 20), text.mid(typed, 20));
+}
+
+void TypingAreaTest::inputMethodReplacesAcrossABreak() {
+    const QString text = drillText(1000);
+    type(*area_, text);
+    placeCursor(*area_, firstBreak(*area_));
+    const int typed = typedCursor(*area_);
+    // The two characters before the cursor replaced by one, as an input method corrects a
+    // composed character.
+    QInputMethodEvent event;
+    event.setCommitString(QStringLiteral("\u00e9"), -2, 2);
+    QApplication::sendEvent(area_.get(), &event);
+    QString expected = text;
+    expected.replace(typed - 2, 2, QStringLiteral("\u00e9"));
+    QCOMPARE(area_->typedText(), expected);
+    QCOMPARE(typedCursor(*area_), typed - 1);
+}
+
+void TypingAreaTest::inputMethodCompositionIsKeptWhole() {
+    typeIntoBoth(drillText(1000));
+    keyIntoBoth(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 300; ++i) keyIntoBoth(Qt::Key_Right);
+    // Composed text long enough to move the lines after it; it is not part of the text until
+    // it is committed, even when the width changes meanwhile.
+    const QString composed = drillText(60);
+    both([&composed](QPlainTextEdit& edit) {
+        QInputMethodEvent preedit(composed, {});
+        QApplication::sendEvent(&edit, &preedit);
+        edit.resize(300, kHeight);
+    });
+    QCOMPARE(area_->typedText(), drillText(1000));
+    // Composed in a block that continues the paragraph, and still shown there.
+    QVERIFY(firstBreak(*area_) <= 300);
+    QCOMPARE(area_->textCursor().block().layout()->preeditAreaText(), composed);
+    both([&composed](QPlainTextEdit& edit) {
+        QInputMethodEvent commit;
+        commit.setCommitString(composed);
+        QApplication::sendEvent(&edit, &commit);
+    });
+    compareBoth();
+    QCOMPARE(area_->typedText(), drillText(1000).insert(300, composed));
+}
+
+QTEST_MAIN(TypingAreaTest)
+#include "typing_area_test.moc"

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+#include "paragraph_splitter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QStringView>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <vector>
+
+#include "continuation_breaks.h"
+
+namespace tapwise {
+
+ParagraphSplitter::ParagraphSplitter(QTextDocument& document, ContinuationBreaks& breaks)
+    : document_(document), breaks_(breaks) {}
+
+bool ParagraphSplitter::settle(int from, int to, int cursor) {
+    bool changed = false;
+    QTextBlock block = document_.findBlock(from);
+    if (breaks_.continues(block) && nearStart(block, from) &&
+        !lineStartsAt(block.previous(), block)) {
+        block = block.previous();
+        join(block);
+        --to;
+        changed = true;
+    }
+    const QTextBlock first = block;
+    // Each edited block's break with the next one, and after a join the break that the joined
+    // block now ends at, whose line may have moved too.
+    for (QTextBlock next = block.next(); next.isValid() && block.position() <= to;
+         next = block.next()) {
+        if (breaks_.continues(next) && !lineStartsAt(block, next)) {
+            const int separator = next.position() - 1;
+            join(block);
+            if (to > separator) --to;
+            changed = true;
+            continue;
+        }
+        block = next;
+    }
+    const QTextBlock last = block;
+    for (QTextBlock piece = first; piece.isValid();) {
+        const QTextBlock after = piece.next();
+        if (piece.length() - 1 > kLongestBlock) changed = split(piece, cursor) || changed;
+        if (piece == last) break;
+        piece = after;
+    }
+    if (changed) reportSize();
+    return changed;
+}
+
+bool ParagraphSplitter::resplitAll(int cursor) {
+    bool changed = false;
+    // In one edit block, so that the document's layout hears of the joins once, not once for
+    // each (when it would lay out the growing paragraph again).
+    QTextCursor editing(&document_);
+    editing.beginEditBlock();
+    for (QTextBlock block = document_.lastBlock(); block.isValid();) {
+        const QTextBlock previous = block.previous();
+        if (breaks_.continues(block)) {
+            join(previous);
+            changed = true;
+        }
+        block = previous;
+    }
+    editing.endEditBlock();
+    for (QTextBlock block = document_.begin(); block.isValid();) {
+        const QTextBlock next = block.next();
+        if (block.length() - 1 > kLongestBlock) changed = split(block, cursor) || changed;
+        block = next;
+    }
+    if (changed) reportSize();
+    return changed;
+}
+
+const QTextLayout& ParagraphSplitter::laidOut(const QTextBlock& block) const {
+    // The plain-text layout lays a block out when asked for its size, if it has not yet.
+    document_.documentLayout()->blockBoundingRect(block);
+    return *block.layout();
+}
+
+bool ParagraphSplitter::lineStartsAt(const QTextBlock& before, const QTextBlock& after) const {
+    // Left as it is while an input method composes there (see composing()).
+    if (composing(before) || composing(after)) return true;
+    // An empty block on either side would show a line that the paragraph does not have.
+    if (before.length() <= 1 || after.length() <= 1) return false;
+    const QString beforeText = before.text();
+    const QString afterText = after.text();
+    // A block's direction follows its own first letters; a break is only invisible where both
+    // sides run the paragraph's way.
+    const bool rightToLeft = beforeText.isRightToLeft();
+    if (afterText.isRightToLeft() != rightToLeft) return false;
+
+    // The paragraph's lines are broken greedily, each from where the one before ended. The
+    // line that starts where the last line of `before` starts (a line start of the whole
+    // paragraph) is laid out again with what follows; the break is in place if it ends there.
+    const QTextLayout& beforeLayout = laidOut(before);
+    const QTextLine lastLine = beforeLayout.lineAt(beforeLayout.lineCount() - 1);
+    const QString tail = beforeText.mid(lastLine.textStart());
+    QTextLayout trial(tail + afterText.left(4 * kLongestBlock), document_.defaultFont(),
+                      document_.documentLayout()->paintDevice());
+    QTextOption option = document_.defaultTextOption();
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    trial.setTextOption(option);
+    trial.beginLayout();
+    QTextLine line = trial.createLine();
+    line.setLineWidth(lastLine.width());
+    const bool starts = line.textLength() == tail.size();
+    trial.endLayout();
+    return starts;
+}
+
+bool ParagraphSplitter::composing(const QTextBlock& block) {
+    const QTextLayout* layout = block.layout();
+    return layout != nullptr && !layout->preeditAreaText().isEmpty();
+}
+
+bool ParagraphSplitter::nearStart(const QTextBlock& block, int position) const {
+    // Where the paragraph's line breaks before this block depends on the block's first word;
+    // a word reaches at most to the end of its line (beyond only when it fills whole lines, and
+    // then its own line ends where the line is full, whatever follows).
+    const QTextLine firstLine = laidOut(block).lineAt(0);
+    return position - block.position() <= firstLine.textLength() + 1;
+}
+
+void ParagraphSplitter::join(const QTextBlock& block) {
+    // In an edit block the cursor does not lay out the block it ends up in, which here would
+    // be the whole joined paragraph.
+    QTextCursor cursor(&document_);
+    const int separator = block.position() + block.length() - 1;
+    cursor.beginEditBlock();
+    cursor.setPosition(separator);
+    cursor.setPosition(separator + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+    breaks_.joined(separator);
+}
+
+bool ParagraphSplitter::split(const QTextBlock& block, int cursor) {
+    if (composing(block)) return false;
+    const QTextLayout& layout = laidOut(block);
+    const int lineCount = layout.lineCount();
+    const int start = block.position();
+    const QString text = block.text();
+    const bool rightToLeft = text.isRightToLeft();
+    int cursorLine = -1;
+    if (cursor >= start && cursor < start + block.length()) {
+        cursorLine = layout.lineForTextPosition(cursor - start).lineNumber();
+    }
+
+    std::vector<int> cuts;  // where each new block starts, within `block`
+    std::vector<int> lines{0};
+    int pieceStart = 0;
+    for (int i = 0; i < lineCount; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const bool cut = i > 0 &&
+                         (i == cursorLine - 1 ||
+                          line.textStart() + line.textLength() - pieceStart > kLongestBlock) &&
+                         QStringView(text).mid(line.textStart()).isRightToLeft() == rightToLeft;
+        if (cut) {
+            cuts.push_back(line.textStart());
+            lines.push_back(0);
+            pieceStart = line.textStart();
+        }
+        ++lines.back();
+    }
+    if (cuts.empty()) return false;
+
+    // From the last cut back, so that the earlier cuts keep their positions; all in one edit
+    // block, so that neither the cursor nor the document's layout lays out the rest of the
+    // block again after each cut.
+    QTextCursor splitter(&document_);
+    splitter.beginEditBlock();
+    for (auto at = cuts.rbegin(); at != cuts.rend(); ++at) {
+        splitter.setPosition(start + *at);
+        splitter.insertBlock();
+        breaks_.split(start + *at);
+    }
+    splitter.endEditBlock();
+    // The pieces are laid out again when shown; until then their line counts, which place
+    // them and size the scroll bar, are the ones they had in the whole block.
+    QTextBlock piece = document_.findBlock(start);
+    for (const int count : lines) {
+        piece.setLineCount(count);
+        piece = piece.next();
+    }
+    return true;
+}
+
+void ParagraphSplitter::reportSize() {
+    // The scroll bar follows the layout's size, which counts lines; the line counts set above
+    // went past the layout, so it is told of them here.
+    QAbstractTextDocumentLayout* layout = document_.documentLayout();
+    emit layout->documentSizeChanged(layout->documentSize());
+}
+
+}  // namespace tapwise

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// Keeps every block of the typing area's document short, so that laying out the block being
+// edited stays cheap however long its paragraph. A block that grows too long is split at the
+// start of one of its lines; the block after the split continues the paragraph. Such a break is
+// only invisible while it stays at the start of a line that the whole paragraph would have
+// there too, so after an edit near one, or a change of width, the two blocks around it are
+// joined again wherever the paragraph's lines now run differently.
+#pragma once
+
+class QTextBlock;
+class QTextDocument;
+class QTextLayout;
+
+namespace tapwise {
+
+class ContinuationBreaks;
+
+// The longest block, in characters, that the splitter leaves alone. The cost of each key grows
+// with the length of the block it edits (the whole block is laid out again), so it is kept to a
+// few lines.
+inline constexpr int kLongestBlock = 200;
+
+class ParagraphSplitter {
+  public:
+    ParagraphSplitter(QTextDocument& document, ContinuationBreaks& breaks);
+
+    // After an edit between the document positions `from` and `to`: joins the blocks around
+    // each break whose line start moved, and splits every block of the edited range that is now
+    // too long. `cursor` is where typing goes on. Returns whether any break came or went.
+    bool settle(int from, int to, int cursor);
+    // After a change of width or font, when every break may be out of place: joins each
+    // paragraph whole and splits it again. Returns whether any break came or went.
+    bool resplitAll(int cursor);
+
+  private:
+    // `block`, laid out by the document's own layout.
+    [[nodiscard]] const QTextLayout& laidOut(const QTextBlock& block) const;
+    // Whether an input method is composing text in `block`: its layout then holds text that
+    // the block does not, and its lines do not start where the block's text would. The commit
+    // that ends the composition is an edit, settled in its turn.
+    [[nodiscard]] static bool composing(const QTextBlock& block);
+    // Whether the paragraph, laid out whole, would start a line where `after` starts.
+    [[nodiscard]] bool lineStartsAt(const QTextBlock& before, const QTextBlock& after) const;
+    // Whether an edit at `position` can have changed where the paragraph's line starts before
+    // `block`: one in its first line.
+    [[nodiscard]] bool nearStart(const QTextBlock& block, int position) const;
+    // Removes the break at the end of `block`.
+    void join(const QTextBlock& block);
+    // Splits `block` at line starts into blocks of at most kLongestBlock characters where its
+    // lines allow; the line before the cursor's line begins a block, so that typing on at the
+    // cursor edits neither the first line of a block nor a long one.
+    bool split(const QTextBlock& block, int cursor);
+    void reportSize();
+
+    QTextDocument& document_;
+    ContinuationBreaks& breaks_;
+};
+
+}  // namespace tapwise

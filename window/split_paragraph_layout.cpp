@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "split_paragraph_layout.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "continuation_breaks.h"
+
+namespace tapwise {
+
+SplitParagraphLayout::SplitParagraphLayout(QTextDocument* document)
+    : QPlainTextDocumentLayout(document) {}
+
+QRectF SplitParagraphLayout::blockBoundingRect(const QTextBlock& block) const {
+    // The plain layout lays the block out here when it has not yet, its first line at the top.
+    QRectF bounds = QPlainTextDocumentLayout::blockBoundingRect(block);
+    if (breaks_ == nullptr || !block.isValid() || !block.isVisible()) return bounds;
+    const qreal own = lead(block);
+    QTextLayout* layout = block.layout();
+    if (own != 0 && layout->lineCount() > 0 && layout->lineAt(0).y() == 0) {
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            QTextLine line = layout->lineAt(i);
+            line.setPosition(line.position() + QPointF(0, own));
+        }
+        bounds = QPlainTextDocumentLayout::blockBoundingRect(block);
+    }
+    // The next block starts where its first line, drawn lower by its lead, follows this
+    // block's last line.
+    const QTextBlock next = block.next();
+    if (next.isValid()) bounds.setBottom(bounds.bottom() - lead(next));
+    return bounds;
+}
+
+qreal SplitParagraphLayout::lead(const QTextBlock& block) const {
+    if (!breaks_->continues(block)) return 0;
+    const QTextBlock previous = block.previous();
+    QPlainTextDocumentLayout::blockBoundingRect(previous);  // lays it out
+    const QTextLayout* layout = previous.layout();
+    if (layout->lineCount() == 0) return 0;
+    const QTextLine above = layout->lineAt(layout->lineCount() - 1);
+    return above.height() - above.naturalTextRect().height();
+}
+
+}  // namespace tapwise

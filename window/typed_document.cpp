@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "typed_document.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace tapwise {
+namespace {
+
+// Gives a variable a value for as long as one of these lives.
+template <typename T>
+class Scoped {
+  public:
+    Scoped(T& variable, T value) : variable_(variable), previous_(variable) { variable = value; }
+    ~Scoped() { variable_ = previous_; }
+    Scoped(const Scoped&) = delete;
+    Scoped& operator=(const Scoped&) = delete;
+
+  private:
+    T& variable_;
+    T previous_;
+};
+
+}  // namespace
+
+TypedDocument::TypedDocument(QTextDocument& document, QObject* parent)
+    : QObject(parent),
+      document_(document),
+      breaks_(document),
+      history_(this),
+      splitter_(document, breaks_) {
+    document_.setUndoRedoEnabled(false);
+    history_.reset(breaks_.typedText(0, document_.characterCount() - 1));
+    connect(&history_, &TypedHistory::undoAvailable, this, &TypedDocument::undoAvailable);
+    connect(&history_, &TypedHistory::redoAvailable, this, &TypedDocument::redoAvailable);
+    connect(&document_, &QTextDocument::contentsChange, this, &TypedDocument::documentChanged);
+}
+
+void TypedDocument::documentChanged(int from, int removed, int added) {
+    if (origin_ == Origin::Splitter) {
+        // The splitter records its own breaks as it makes them.
+        breaks_.resync();
+        return;
+    }
+    const std::optional<TypedEdit> edit = breaks_.update(from, removed, added);
+    if (!edit) {
+        // A new text as a whole, as setting the text or clearing it makes: no history before.
+        history_.reset(breaks_.typedText(0, document_.characterCount() - 1));
+        unsettled_ = std::pair{0, document_.characterCount() - 1};
+    } else {
+        if (origin_ == Origin::Edit) history_.record(*edit, kind_);
+        widenUnsettled(from, removed, added);
+    }
+    if (origin_ == Origin::Edit) emit edited();
+}
+
+void TypedDocument::widenUnsettled(int from, int removed, int added) {
+    if (!unsettled_) {
+        unsettled_ = std::pair{from, from + added};
+        return;
+    }
+    const auto moved = [&](int position) {
+        if (position >= from + removed) return position + added - removed;
+        return std::min(position, from);
+    };
+    unsettled_ = std::pair{std::min(moved(unsettled_->first), from),
+                           std::max(moved(unsettled_->second), from + added)};
+}
+
+bool TypedDocument::settle(int cursor) {
+    if (!unsettled_) return false;
+    const auto [from, to] = *unsettled_;
+    unsettled_.reset();
+    Scoped origin(origin_, Origin::Splitter);
+    return splitter_.settle(from, to, cursor);
+}
+
+bool TypedDocument::resplit(int cursor) {
+    unsettled_.reset();
+    Scoped origin(origin_, Origin::Splitter);
+    return splitter_.resplitAll(cursor);
+}
+
+std::optional<int> TypedDocument::undo() { return replay(history_.undo()); }
+
+std::optional<int> TypedDocument::redo() { return replay(history_.redo()); }
+
+std::optional<int> TypedDocument::replay(const std::optional<HistoryStep>& step) {
+    if (!step) return std::nullopt;
+    const TypedEdit& edit = step->edit;
+    QTextCursor cursor(&document_);
+    cursor.setPosition(breaks_.documentPosition(edit.from));
+    cursor.setPosition(breaks_.documentPosition(edit.from + edit.removed), QTextCursor::KeepAnchor);
+    {
+        Scoped origin(origin_, Origin::Replay);
+        if (edit.added.isEmpty()) {
+            cursor.removeSelectedText();
+        } else {
+            cursor.insertText(edit.added);
+        }
+    }
+    return breaks_.documentPosition(step->cursor);
+}
+
+QString TypedDocument::text(int typedFrom, int typedTo) const {
+    return history_.text(typedFrom, typedTo);
+}
+
+QTextDocumentFragment TypedDocument::fragment(int from, int to) const {
+    return history_.fragment(breaks_.typedPosition(from), breaks_.typedPosition(to));
+}
+
+int TypedDocument::paragraphStart(int position) const {
+    QTextBlock block = document_.findBlock(position);
+    while (breaks_.continues(block)) block = block.previous();
+    return block.position();
+}
+
+int TypedDocument::paragraphEnd(int position) const {
+    QTextBlock block = document_.findBlock(position);
+    while (block.next().isValid() && breaks_.continues(block.next())) block = block.next();
+    return block.position() + block.length() - 1;
+}
+
+}  // namespace tapwise

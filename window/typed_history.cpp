@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+#include "typed_history.h"
+
+#include <QAbstractTextDocumentLayout>
+
+namespace tapwise {
+namespace {
+
+// A document reports its changes only while it has a layout; this one lays nothing out.
+class NoLayout final : public QAbstractTextDocumentLayout {
+  public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+
+    void draw(QPainter* /*painter*/, const PaintContext& /*context*/) override {}
+    [[nodiscard]] int hitTest(const QPointF& /*point*/,
+                              Qt::HitTestAccuracy /*accuracy*/) const override {
+        return -1;
+    }
+    [[nodiscard]] int pageCount() const override { return 1; }
+    [[nodiscard]] QSizeF documentSize() const override { return {}; }
+    [[nodiscard]] QRectF frameBoundingRect(QTextFrame* /*frame*/) const override { return {}; }
+    [[nodiscard]] QRectF blockBoundingRect(const QTextBlock& /*block*/) const override {
+        return {};
+    }
+
+  protected:
+    void documentChanged(int /*from*/, int /*removed*/, int /*added*/) override {}
+};
+
+}  // namespace
+
+TypedHistory::TypedHistory(QObject* parent) : QObject(parent), cursor_(&document_) {
+    document_.setDocumentLayout(new NoLayout(&document_));
+    connect(&document_, &QTextDocument::undoAvailable, this, &TypedHistory::undoAvailable);
+    connect(&document_, &QTextDocument::redoAvailable, this, &TypedHistory::redoAvailable);
+    connect(&document_, &QTextDocument::contentsChange, this,
+            [this](int from, int removed, int added) {
+                if (!replaying_) return;
+                if (replayed_) replayedMore_ = true;
+                replayed_ = TypedEdit{from, removed, text(from, from + added)};
+            });
+}
+
+void TypedHistory::record(const TypedEdit& reported, EditKind kind) {
+    // A step of its own may be reported wider than it is: an input method marks its whole
+    // block as changed. Its undo is to put the cursor where the change was.
+    const TypedEdit edit = kind == EditKind::Step ? narrowed(reported) : reported;
+    if (edit.removed == 0 && edit.added.isEmpty()) return;
+    if (stepDepth_ > 0 && !stepOpen_) {
+        // A step of several edits opens where its first edit is (see below).
+        moveCursor(edit.from);
+        cursor_.beginEditBlock();
+        stepOpen_ = true;
+    }
+    // Every edit is made in an edit block: outside one, a cursor lays out the paragraph it is
+    // in, which here is as long as the typed paragraph. So the document never merges two edits
+    // into one step by itself; an edit that the area's document would merge with the last step
+    // joins that step's edit block.
+    if (stepOpen_) {
+        cursor_.beginEditBlock();
+    } else if (joins(edit, kind)) {
+        cursor_.joinPreviousEditBlock();
+    } else {
+        // Started where the step's change is: a block started elsewhere would also record the
+        // cursor's place, and undoing it would put the cursor back there rather than where the
+        // area's document puts it.
+        moveCursor(edit.from);
+        cursor_.beginEditBlock();
+    }
+    cursor_.setPosition(edit.from);
+    cursor_.setPosition(edit.from + edit.removed, QTextCursor::KeepAnchor);
+    if (edit.added.isEmpty()) {
+        cursor_.removeSelectedText();
+    } else {
+        cursor_.insertText(edit.added);
+    }
+    cursor_.endEditBlock();
+
+    // A single insertion joins a step that ended with an insertion right before it, even one
+    // made in an edit block (a paste); a single removal joins removals right next to it.
+    if (edit.added.isEmpty()) {
+        openEnd_ =
+            kind == EditKind::Deleting ? std::optional(OpenEnd{false, edit.from}) : std::nullopt;
+    } else if (edit.added.back() != QChar(QChar::ParagraphSeparator)) {
+        openEnd_ = OpenEnd{true, edit.from + static_cast<int>(edit.added.size())};
+    } else {
+        openEnd_.reset();
+    }
+}
+
+void TypedHistory::endStep() {
+    if (--stepDepth_ > 0 || !stepOpen_) return;
+    cursor_.endEditBlock();
+    stepOpen_ = false;
+}
+
+TypedEdit TypedHistory::narrowed(const TypedEdit& edit) const {
+    if (edit.removed == 0 || edit.added.isEmpty()) return edit;
+    const QString old = text(edit.from, edit.from + edit.removed);
+    const QString& now = edit.added;
+    qsizetype same = 0;  // at the start
+    while (same < old.size() && same < now.size() && old.at(same) == now.at(same)) ++same;
+    if (same > 0 && old.at(same - 1).isHighSurrogate()) --same;
+    qsizetype sameEnd = 0;
+    while (sameEnd < old.size() - same && sameEnd < now.size() - same &&
+           old.at(old.size() - 1 - sameEnd) == now.at(now.size() - 1 - sameEnd)) {
+        ++sameEnd;
+    }
+    if (sameEnd > 0 && now.at(now.size() - sameEnd).isLowSurrogate()) --sameEnd;
+    return TypedEdit{edit.from + static_cast<int>(same),
+                     static_cast<int>(old.size() - same - sameEnd),
+                     now.mid(same, now.size() - same - sameEnd)};
+}
+
+bool TypedHistory::joins(const TypedEdit& edit, EditKind kind) const {
+    if (!openEnd_) return false;
+    if (kind == EditKind::Typing && edit.removed == 0 &&
+        !edit.added.contains(QChar(QChar::ParagraphSeparator))) {
+        return openEnd_->insertion && openEnd_->position == edit.from;
+    }
+    if (kind == EditKind::Deleting && edit.added.isEmpty()) {
+        // Backspace removes before the last removal, Delete at it.
+        return !openEnd_->insertion &&
+               (openEnd_->position == edit.from + edit.removed || openEnd_->position == edit.from);
+    }
+    return false;
+}
+
+void TypedHistory::moveCursor(int position) {
+    // An empty edit block moves the cursor without laying anything out and records nothing.
+    cursor_.beginEditBlock();
+    cursor_.setPosition(position);
+    cursor_.endEditBlock();
+}
+
+void TypedHistory::reset(const QString& text) {
+    document_.setUndoRedoEnabled(false);
+    document_.setPlainText(text);
+    document_.setUndoRedoEnabled(true);
+    document_.setModified(false);
+    cursor_ = QTextCursor(&document_);
+    openEnd_.reset();
+}
+
+std::optional<HistoryStep> TypedHistory::undo() { return replay(true); }
+
+std::optional<HistoryStep> TypedHistory::redo() { return replay(false); }
+
+std::optional<HistoryStep> TypedHistory::replay(bool undo) {
+    const int length = this->length();
+    replayed_.reset();
+    replayedMore_ = false;
+    replaying_ = true;
+    if (undo) {
+        document_.undo(&cursor_);
+    } else {
+        document_.redo(&cursor_);
+    }
+    replaying_ = false;
+    openEnd_.reset();
+    if (!replayed_) return std::nullopt;
+    HistoryStep step{*replayed_, cursor_.position()};
+    // One step is one edit block and reports one change; should it ever report more, the whole
+    // text is replaced.
+    if (replayedMore_) step.edit = TypedEdit{0, length, text(0, this->length())};
+    return step;
+}
+
+template <typename Read>
+auto TypedHistory::readRange(int from, int to, Read read) const {
+    // A cursor needs a document it may change; this one only reads, in an edit block so that
+    // it does not lay out the paragraph it is in.
+    QTextCursor range(const_cast<QTextDocument*>(&document_));
+    range.beginEditBlock();
+    range.setPosition(from);
+    range.setPosition(to, QTextCursor::KeepAnchor);
+    auto result = read(range);
+    range.endEditBlock();
+    return result;
+}
+
+QString TypedHistory::text(int from, int to) const {
+    return readRange(from, to, [](const QTextCursor& range) { return range.selectedText(); });
+}
+
+QTextDocumentFragment TypedHistory::fragment(int from, int to) const {
+    return readRange(from, to,
+                     [](const QTextCursor& range) { return QTextDocumentFragment(range); });
+}
+
+}  // namespace tapwise

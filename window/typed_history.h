@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// The typing area's typed text and its undo history, kept apart from the area's document. The
+// document holds breaks of its own that come and go with the area's width; the history must not
+// see them, or an undo would reach into them. Every edit of the typed text is recorded here in
+// the steps the area's own document would make of it, so undo and redo take the same steps.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <optional>
+
+#include "continuation_breaks.h"
+
+namespace tapwise {
+
+// How an edit joins the history.
+enum class EditKind {
+    Typing,    // an insertion without a paragraph break joins the insertions just before it
+    Deleting,  // a removal without a selection joins the removals next to it
+    Step,      // anything else is a step of its own
+};
+
+// What an undo or a redo did to the typed text, and where the cursor goes after it.
+struct HistoryStep {
+    TypedEdit edit;
+    int cursor = 0;
+};
+
+class TypedHistory final : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit TypedHistory(QObject* parent = nullptr);
+
+    void record(const TypedEdit& edit, EditKind kind);
+    // Edits recorded between these two calls make one step.
+    void beginStep() { ++stepDepth_; }
+    void endStep();
+    // Starts over with `text` (paragraph breaks as QChar::ParagraphSeparator) and no history.
+    void reset(const QString& text);
+
+    [[nodiscard]] std::optional<HistoryStep> undo();
+    [[nodiscard]] std::optional<HistoryStep> redo();
+    [[nodiscard]] bool isUndoAvailable() const { return document_.isUndoAvailable(); }
+    [[nodiscard]] bool isRedoAvailable() const { return document_.isRedoAvailable(); }
+
+    // The typed text as a plain text: line breaks as '\n', no-break spaces as spaces.
+    [[nodiscard]] QString plainText() const { return document_.toPlainText(); }
+    // The typed text between two typed positions, paragraph breaks as
+    // QChar::ParagraphSeparator.
+    [[nodiscard]] QString text(int from, int to) const;
+    [[nodiscard]] QTextDocumentFragment fragment(int from, int to) const;
+    [[nodiscard]] int length() const { return document_.characterCount() - 1; }
+
+  signals:
+    void undoAvailable(bool available);
+    void redoAvailable(bool available);
+
+  private:
+    // What the last step ended with, which a single insertion or removal right next to it joins.
+    struct OpenEnd {
+        bool insertion = false;  // an insertion ending at `position`, else a removal at it
+        int position = 0;
+    };
+
+    // `edit` without the characters at its start and end that it leaves as they were.
+    [[nodiscard]] TypedEdit narrowed(const TypedEdit& edit) const;
+    [[nodiscard]] bool joins(const TypedEdit& edit, EditKind kind) const;
+    void moveCursor(int position);
+    [[nodiscard]] std::optional<HistoryStep> replay(bool undo);
+    // Calls `read` with a cursor that selects the range, without laying out its paragraph.
+    template <typename Read>
+    auto readRange(int from, int to, Read read) const;
+
+    QTextDocument document_;
+    QTextCursor cursor_;
+    std::optional<OpenEnd> openEnd_;
+    int stepDepth_ = 0;      // how many beginStep() calls wait for their endStep()
+    bool stepOpen_ = false;  // the step's edit block, opened at its first edit
+    // The changes that an undo or a redo made, as the document reports them.
+    std::optional<TypedEdit> replayed_;
+    bool replaying_ = false;
+    bool replayedMore_ = false;
+};
+
+}  // namespace tapwise
