@@ -9,9 +9,11 @@
 
 #include "Unit1.h"
 #include "support/manual_tick.h"
+#include "typing_area.h"
 #include "window_stress.h"
 
 using tapwise::TForm1;
+using tapwise::TypingArea;
 using tapwise::stress::StressRun;
 using tapwise::stress::WindowStress;
 using tapwise::testing::ManualTick;
@@ -63,7 +65,7 @@ void StressTest::typingKeepsEveryKey() {
     // The fast typing brought keys in, and the slips and Enter kept some words from counting.
     QVERIFY(form_->trainer().state().FKeyList->count() > 2);
     QVERIFY(form_->trainer().state().FCorrect < form_->trainer().state().FTotal);
-    QVERIFY(form_->findChild<QPlainTextEdit*>("edtText")->toPlainText().contains(u'\n'));
+    QVERIFY(form_->findChild<TypingArea*>("edtText")->typedText().contains(u'\n'));
 }
 
 void StressTest::holdingTheSpaceBarEndsAWordPerPress() {
@@ -72,7 +74,7 @@ void StressTest::holdingTheSpaceBarEndsAWordPerPress() {
     QCOMPARE(run.events(), 1800);
     verifyClean(run);
     QCOMPARE(form_->trainer().state().FTotal, 1800);
-    QCOMPARE(form_->findChild<QPlainTextEdit*>("edtText")->toPlainText(), QString(1800, u' '));
+    QCOMPARE(form_->findChild<TypingArea*>("edtText")->typedText(), QString(1800, u' '));
     // So fast a speed brought every key of the keyboard in.
     QCOMPARE(form_->trainer().state().FKeyList->count(), 30);
 }
@@ -96,7 +98,7 @@ void StressTest::pastingKeepsTheText() {
     const StressRun run = stress_->paste(characters, lineBreaks);
     verifyClean(run);
     // The pasted text and the word typed behind it.
-    QCOMPARE(form_->findChild<QPlainTextEdit*>("edtText")->toPlainText().size(), characters + 3);
+    QCOMPARE(form_->findChild<TypingArea*>("edtText")->typedText().size(), characters + 3);
 }
 
 void StressTest::scenariosFollowEachOther() {

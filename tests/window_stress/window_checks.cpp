@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "shown_number.h"
+#include "typing_area.h"
 
 namespace tapwise::stress {
 namespace {
@@ -68,8 +69,8 @@ QStringList keyColourProblems(const TForm1& form) {
 
 QStringList typingProblems(const TForm1& form, const TypingModel& model) {
     QStringList problems;
-    const auto* area = form.findChild<const QPlainTextEdit*>(QStringLiteral("edtText"));
-    if (const QString shown = area->toPlainText(); shown != model.text()) {
+    const auto* area = form.findChild<const TypingArea*>(QStringLiteral("edtText"));
+    if (const QString shown = area->typedText(); shown != model.text()) {
         problems << firstDifference(shown, model.text());
     }
     const TrainerState& state = form.trainer().state();

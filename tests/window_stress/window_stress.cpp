@@ -9,6 +9,7 @@
 #include <set>
 #include <string_view>
 
+#include "typing_area.h"
 #include "window_checks.h"
 
 namespace tapwise::stress {
@@ -41,7 +42,7 @@ std::set<std::string> activeKeys(const TForm1& form) {
 WindowStress::WindowStress(TForm1& form, testing::ManualTick& tick)
     : form_(form),
       tick_(tick),
-      model_(form.findChild<QPlainTextEdit*>(QStringLiteral("edtText"))->toPlainText()) {
+      model_(form.findChild<TypingArea*>(QStringLiteral("edtText"))->typedText()) {
     choices_.RandSeed = 20'240'601;
 }
 
