@@ -99,7 +99,7 @@ bool ParagraphSplitter::lineStartsAt(const QTextBlock& before, const QTextBlock&
     const QTextLayout& beforeLayout = laidOut(before);
     const QTextLine lastLine = beforeLayout.lineAt(beforeLayout.lineCount() - 1);
     const QString tail = beforeText.mid(lastLine.textStart());
-    QTextLayout trial(tail + afterText.left(4 * kLongestBlock), document_.defaultFont(),
+    QTextLayout trial(tail + afterText.left(qsizetype{4} * kLongestBlock), document_.defaultFont(),
                       document_.documentLayout()->paintDevice());
     QTextOption option = document_.defaultTextOption();
     option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
@@ -173,10 +173,12 @@ bool ParagraphSplitter::split(const QTextBlock& block, int cursor) {
     // block again after each cut.
     QTextCursor splitter(&document_);
     splitter.beginEditBlock();
-    for (auto at = cuts.rbegin(); at != cuts.rend(); ++at) {
-        splitter.setPosition(start + *at);
+    while (!cuts.empty()) {
+        const int cut = cuts.back();
+        cuts.pop_back();
+        splitter.setPosition(start + cut);
         splitter.insertBlock();
-        breaks_.split(start + *at);
+        breaks_.split(start + cut);
     }
     splitter.endEditBlock();
     // The pieces are laid out again when shown; until then their line counts, which place

@@ -3,7 +3,6 @@
 
 #include <QBuffer>
 #include <QTextDocumentWriter>
-#include <utility>
 
 namespace tapwise {
 namespace {
@@ -14,7 +13,7 @@ const QString kOpenDocument = QStringLiteral("application/vnd.oasis.opendocument
 
 }  // namespace
 
-TypedMimeData::TypedMimeData(QTextDocumentFragment fragment) : fragment_(std::move(fragment)) {}
+TypedMimeData::TypedMimeData(const QTextDocumentFragment& fragment) : fragment_(fragment) {}
 
 QStringList TypedMimeData::formats() const {
     if (fragment_.isEmpty()) return QMimeData::formats();

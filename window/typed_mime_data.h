@@ -13,7 +13,7 @@ class TypedMimeData final : public QMimeData {
     Q_OBJECT
 
   public:
-    explicit TypedMimeData(QTextDocumentFragment fragment);
+    explicit TypedMimeData(const QTextDocumentFragment& fragment);
 
     [[nodiscard]] QStringList formats() const override;
 

@@ -308,6 +308,8 @@ QVariant TypingArea::inputMethodQuery(Qt::InputMethodQuery query) const {
     return inputMethodQuery(query, QVariant());
 }
 
+// The argument is taken by value, as in the invokable that input methods call by name.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 QVariant TypingArea::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
     // The surrounding text stays the cursor's block, with positions in it, as the area gives
     // them; what reaches past the block is given as typed.
