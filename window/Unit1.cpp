@@ -31,9 +31,9 @@ std::size_t slotOf(TextControl control) { return static_cast<std::size_t>(contro
 // The size the controls need: up to the right and bottom edges of the farthest ones.
 QSize controlsExtent() {
     QSize extent;
-    for (const ControlSpec& spec : kControls) {
+    for (const ControlRow& entry : kControls) {
         extent = extent.expandedTo(
-            QSize(spec.place.left + spec.place.width, spec.place.top + spec.place.height));
+            QSize(entry.place.left + entry.place.width, entry.place.top + entry.place.height));
     }
     return extent;
 }
@@ -91,15 +91,15 @@ void TForm1::setUp() {
 
 void TForm1::wireControls(const std::vector<QWidget*>& widgets) {
     for (std::size_t i = 0; i < widgets.size(); ++i) {
-        const ControlSpec& spec = kControls.at(i);
+        const ControlRow& entry = kControls.at(i);
         QWidget* widget = widgets.at(i);
-        switch (spec.event) {
+        switch (entry.event) {
             case Event::None:
                 break;
             case Event::KeyClick: {
-                const auto label = spec.text == kSpaceBarCaption
+                const auto label = entry.text == kSpaceBarCaption
                                        ? KeyLabel::Label1
-                                       : keyLabelOfCaption(spec.text.front()).value();
+                                       : keyLabelOfCaption(entry.text.front()).value();
                 labels_.at(indexOf(label)) = static_cast<ColorLabel*>(widget);
                 widget->installEventFilter(this);
                 break;
@@ -124,9 +124,9 @@ void TForm1::wireControls(const std::vector<QWidget*>& widgets) {
                         [this] { runHandler([this] { Button1Click(); }); });
                 break;
         }
-        if (spec.name == "edtWord") edtWord = static_cast<QLineEdit*>(widget);
-        if (spec.name == "edtSpd") edtSpd = static_cast<QLineEdit*>(widget);
-        if (spec.name == "edtAcc") edtAcc = static_cast<QLineEdit*>(widget);
+        if (entry.name == "edtWord") edtWord = static_cast<QLineEdit*>(widget);
+        if (entry.name == "edtSpd") edtSpd = static_cast<QLineEdit*>(widget);
+        if (entry.name == "edtAcc") edtAcc = static_cast<QLineEdit*>(widget);
     }
 }
 

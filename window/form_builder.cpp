@@ -36,18 +36,18 @@ Qt::Alignment alignmentOf(TextLayout layout) {
     return Qt::AlignTop | Qt::AlignLeft;
 }
 
-QWidget* createLabel(const ControlSpec& spec, QWidget& canvas) {
+QWidget* createLabel(const ControlRow& entry, QWidget& canvas) {
     auto* label = new ColorLabel(&canvas);
-    label->setColor(spec.color);
-    label->setText(toQString(spec.text));
-    label->setAlignment(alignmentOf(spec.layout));
+    label->setColor(entry.color);
+    label->setText(toQString(entry.text));
+    label->setAlignment(alignmentOf(entry.layout));
     return label;
 }
 
-QWidget* createEdit(const ControlSpec& spec, QWidget& canvas) {
-    auto* edit = new QLineEdit(toQString(spec.text), &canvas);
+QWidget* createEdit(const ControlRow& entry, QWidget& canvas) {
+    auto* edit = new QLineEdit(toQString(entry.text), &canvas);
     edit->setFrame(false);
-    edit->setReadOnly(spec.readOnly);
+    edit->setReadOnly(entry.readOnly);
     // Read-only text can still be selected, so the text cursor stays (Qt would show the arrow).
     edit->setCursor(Qt::IBeamCursor);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -55,8 +55,8 @@ QWidget* createEdit(const ControlSpec& spec, QWidget& canvas) {
     return edit;
 }
 
-QWidget* createButton(const ControlSpec& spec, QWidget& canvas) {
-    auto* button = new QPushButton(toQString(spec.text), &canvas);
+QWidget* createButton(const ControlRow& entry, QWidget& canvas) {
+    auto* button = new QPushButton(toQString(entry.text), &canvas);
     // Outside a dialog no button is the default one; auto-default only lets a focused button
     // take Enter as a press, as it takes Space.
     button->setAutoDefault(true);
@@ -64,28 +64,28 @@ QWidget* createButton(const ControlSpec& spec, QWidget& canvas) {
     return button;
 }
 
-QWidget* createImage(const ControlSpec& spec, QWidget& canvas) {
+QWidget* createImage(const ControlRow& entry, QWidget& canvas) {
     auto* image = new QLabel(&canvas);
     // Naming the format saves probing every image plugin for a resource name without a suffix.
-    image->setPixmap(QPixmap(toQString(spec.text), "JPEG"));
+    image->setPixmap(QPixmap(toQString(entry.text), "JPEG"));
     image->setScaledContents(false);
     return image;
 }
 
-QWidget* createControl(const ControlSpec& spec, QWidget& canvas) {
-    switch (spec.kind) {
+QWidget* createControl(const ControlRow& entry, QWidget& canvas) {
+    switch (entry.kind) {
         case ControlKind::Shape:
-            return new Shape(spec.shape, spec.color, &canvas);
+            return new Shape(entry.shape, entry.color, &canvas);
         case ControlKind::Label:
-            return createLabel(spec, canvas);
+            return createLabel(entry, canvas);
         case ControlKind::Edit:
-            return createEdit(spec, canvas);
+            return createEdit(entry, canvas);
         case ControlKind::RichEdit:
             return new TypingArea(&canvas);
         case ControlKind::Button:
-            return createButton(spec, canvas);
+            return createButton(entry, canvas);
         case ControlKind::Image:
-            return createImage(spec, canvas);
+            return createImage(entry, canvas);
     }
     return nullptr;
 }
@@ -105,19 +105,20 @@ std::vector<QWidget*> buildControls(QWidget& canvas) {
     std::vector<QWidget*> widgets;
     widgets.reserve(kControls.size());
     std::map<int, QWidget*> tabStops;
-    for (const ControlSpec& spec : kControls) {
-        QWidget* widget = createControl(spec, canvas);
-        widget->setObjectName(toQString(spec.name));
-        widget->setGeometry(spec.place.left, spec.place.top, spec.place.width, spec.place.height);
-        if (spec.fontHeight != kWindowFontHeight || spec.underline) {
-            widget->setFont(formFont(spec.fontHeight, spec.underline));
+    for (const ControlRow& entry : kControls) {
+        QWidget* widget = createControl(entry, canvas);
+        widget->setObjectName(toQString(entry.name));
+        widget->setGeometry(entry.place.left, entry.place.top, entry.place.width,
+                            entry.place.height);
+        if (entry.fontHeight != kWindowFontHeight || entry.underline) {
+            widget->setFont(formFont(entry.fontHeight, entry.underline));
         }
         // The place stays; the size follows the caption, which the face used here may draw a
         // little wider or narrower than the size the layout was drawn with.
-        if (spec.autoSize) widget->resize(widget->sizeHint());
-        if (spec.handCursor) widget->setCursor(Qt::PointingHandCursor);
-        if (!spec.hint.empty()) widget->setToolTip(toQString(spec.hint));
-        if (spec.tabOrder >= 0) tabStops.emplace(spec.tabOrder, widget);
+        if (entry.autoSize) widget->resize(widget->sizeHint());
+        if (entry.handCursor) widget->setCursor(Qt::PointingHandCursor);
+        if (!entry.hint.empty()) widget->setToolTip(toQString(entry.hint));
+        if (entry.tabOrder >= 0) tabStops.emplace(entry.tabOrder, widget);
         widgets.push_back(widget);
     }
     QWidget* previous = nullptr;

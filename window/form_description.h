@@ -50,7 +50,7 @@ struct Place {
 // the characters in pixels, internal leading not counted, given as a negative number.
 inline constexpr int kWindowFontHeight = -11;
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;  // the object name
     ControlKind kind = ControlKind::Shape;
     Place place;
@@ -148,7 +148,7 @@ constexpr int legendTop(int row) { return 8 + 24 * row; }
 inline constexpr std::size_t kOtherCount = 33;
 
 // Every control that is not one of the thirty keys, in creation order.
-inline constexpr std::array<ControlSpec, kOtherCount> kOtherControls{{
+inline constexpr std::array<ControlRow, kOtherCount> kOtherControls{{
     // The space bar: a silver rounded bar with its label inside.
     {.name = "Shape34",
      .place = {112, 128, 193, 33},
@@ -300,7 +300,7 @@ inline constexpr std::array<ControlSpec, kOtherCount> kOtherControls{{
 
 constexpr auto buildControls() {
     // A shape and a label for each of the 30 keys, then the other controls.
-    std::array<ControlSpec, std::size_t{2} * 30 + kOtherCount> controls{};
+    std::array<ControlRow, std::size_t{2} * 30 + kOtherCount> controls{};
     std::size_t next = 0;
     for (const KeyRow& row : kKeyRows) {
         for (std::size_t column = 0; column < row.keys.size(); ++column) {
@@ -322,7 +322,7 @@ constexpr auto buildControls() {
                 .event = Event::KeyClick};
         }
     }
-    for (const ControlSpec& control : kOtherControls) controls.at(next++) = control;
+    for (const ControlRow& control : kOtherControls) controls.at(next++) = control;
     return controls;
 }
 
