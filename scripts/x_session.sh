@@ -65,3 +65,33 @@ wait_for_window() {
     done
     return 1
 }
+
+# Runs COMMAND with its arguments every tenth of a second until it succeeds, for at most SECONDS
+# seconds; returns whether it succeeded.
+wait_until() {
+    local tenths=$(($1 * 10)) _
+    shift
+    for _ in $(seq "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
+# Whether the window with the id WINDOW is the active one, the one that takes the keyboard.
+is_active_window() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# Whether the window manager shows the window WINDOW in the state STATE (_NET_WM_STATE_...), or
+# not.
+has_wm_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "$2"; }
+lacks_wm_state() { ! has_wm_state "$@"; }
+
+# Returns once the window manager has handled every request made of it before: a request that
+# reaches the manager after them (marking WINDOW sticky, then unmarking it) shows only once the
+# manager has come to it. So a close request sent before has by then been passed on to its
+# program, ahead of any input sent afterwards. Gives up after twenty seconds.
+wm_round_trip() {
+    wmctrl -i -r "$1" -b add,sticky && wait_until 10 has_wm_state "$1" _NET_WM_STATE_STICKY &&
+        wmctrl -i -r "$1" -b remove,sticky &&
+        wait_until 10 lacks_wm_state "$1" _NET_WM_STATE_STICKY
+}

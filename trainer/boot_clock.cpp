@@ -10,7 +10,11 @@ std::int64_t BootClock::milliseconds() const {
     timespec now{};
     // CLOCK_BOOTTIME keeps counting while the machine sleeps, like an uptime counter should.
     clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+    return wholeMilliseconds(now.tv_sec, now.tv_nsec);
+}
+
+std::int64_t wholeMilliseconds(std::int64_t seconds, std::int64_t nanoseconds) noexcept {
+    return seconds * 1000 + nanoseconds / 1'000'000;
 }
 
 }  // namespace tapwise

@@ -19,4 +19,9 @@ class BootClock final : public TickSource {
     [[nodiscard]] std::int64_t milliseconds() const override;
 };
 
+// The whole milliseconds in a time of `seconds` and `nanoseconds` (0 to 999 999 999), in 64-bit
+// arithmetic: exact and without a wrap for any time a clock reports, far past 2^32 milliseconds.
+[[nodiscard]] std::int64_t wholeMilliseconds(std::int64_t seconds,
+                                             std::int64_t nanoseconds) noexcept;
+
 }  // namespace tapwise

@@ -131,7 +131,8 @@ void TForm1::wireControls(const std::vector<QWidget*>& widgets) {
 }
 
 void TForm1::readDecimalSeparator() {
-    trainer_.setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    // The default locale is the user's unless the program (or a test) sets another.
+    trainer_.setDecimalSeparator(QLocale().decimalPoint().toStdString());
 }
 
 bool TForm1::runHandler(const std::function<void()>& handler) {

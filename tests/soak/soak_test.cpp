@@ -48,13 +48,15 @@ class Choices {
 class SoakRun {
   public:
     SoakRun() {
+        recorded_.reserve(kLongestDrillWord + 2);
         trainer_.FormCreate();
         tick_.now = 3'600'000;
         start();
     }
 
     // Types the drill word shown (now and then with a slip, a corrected slip or cut short) and
-    // a space. Returns what went wrong, or nothing.
+    // a space. A blank inside the word, from the space bar's key, ends a word there, as it does
+    // for a user; the rest of the word is typed on regardless. Returns what went wrong, or nothing.
     std::optional<std::string> typeWord() {
         const std::string shown = window_.text(TextControl::edtWord);
         if (shown.size() > kLongestDrillWord)
@@ -73,23 +75,31 @@ class SoakRun {
             default:
                 break;
         }
-        for (std::size_t i = 0; i < typed.size(); ++i) {
+        typed += ' ';
+        for (const char key : typed) {
             tick_.advance(60 + choices_.below(240));
-            trainer_.edtTextKeyPress(std::string_view(typed).substr(i, 1));
+            // A word counts as correct when what was typed since the latest word end is the drill
+            // word shown at its end.
+            const bool correct = key == ' ' && window_.text(TextControl::edtWord) == recorded_;
+            trainer_.edtTextKeyPress(std::string_view(&key, 1));
             ++keystrokes_;
-            // The recorded keystrokes are this word's and nothing more.
-            if (trainer_.state().FRecWord.size() != i + 1) {
-                return "FRecWord holds " + std::to_string(trainer_.state().FRecWord.size()) +
-                       " characters after " + std::to_string(i + 1);
+            if (key != ' ') {
+                recorded_ += key;
+                // The recorded keystrokes are this word's and nothing more.
+                if (trainer_.state().FRecWord != recorded_) {
+                    return "FRecWord holds '" + trainer_.state().FRecWord + "' for '" + recorded_ +
+                           "'";
+                }
+                continue;
             }
+            ++wordEnds_;
+            ++total_;
+            if (correct) ++correct_;
+            recorded_.clear();
+            if (auto problem = checkWordEnd()) return problem;
         }
-        tick_.advance(60 + choices_.below(240));
-        trainer_.edtTextKeyPress(" ");
-        ++keystrokes_;
         ++words_;
-        ++total_;
-        if (typed == shown) ++correct_;
-        return checkWordEnd();
+        return std::nullopt;
     }
 
     // What a long session also does between words: new exercises, cleared displays, clicked
@@ -98,7 +108,8 @@ class SoakRun {
         if (words_ % kWordsPerStart == 0) start();
         if (words_ % kWordsPerReset == 0) trainer_.btnResetClick();
         if (words_ % kWordsPerClick == 0) {
-            trainer_.KeyClick(static_cast<KeyLabel>(choices_.below(kKeyLabelCount - 1)));
+            // Any of the 31 labels, the space bar included.
+            trainer_.KeyClick(static_cast<KeyLabel>(choices_.below(kKeyLabelCount)));
         }
         if (words_ % kWordsPerSeparator == 0) {
             constexpr std::array<const char*, 3> kSeparators = {",", "\xD9\xAB", "."};
@@ -110,6 +121,7 @@ class SoakRun {
 
     [[nodiscard]] std::int64_t keystrokes() const { return keystrokes_; }
     [[nodiscard]] std::int64_t words() const { return words_; }
+    [[nodiscard]] std::int64_t wordEnds() const { return wordEnds_; }
 
   private:
     void start() {
@@ -154,7 +166,11 @@ class SoakRun {
     Choices choices_;
     std::string separator_ = ".";
     std::int64_t keystrokes_ = 0;
-    std::int64_t words_ = 0;
+    std::int64_t words_ = 0;     // drill words typed
+    std::int64_t wordEnds_ = 0;  // spaces typed, blanks inside drill words included
+    // What the trainer should hold as typed since the latest word end; room for the longest
+    // drill word with a slip, so that the model itself takes no memory after the warm-up.
+    std::string recorded_;
     std::int64_t startTick_ = 0;
     std::int32_t total_ = 0;
     std::int32_t correct_ = 0;
@@ -178,8 +194,8 @@ TEST(Soak, AMillionKeystrokesKeepMemoryFlatAndFiguresRight) {
     }
     ASSERT_TRUE(afterWarmUp);
     const HeapUse atEnd = heapUse();
-    std::cout << "soak: " << run.keystrokes() << " keystrokes, " << run.words()
-              << " words; live heap after warm-up " << afterWarmUp->liveBytes
+    std::cout << "soak: " << run.keystrokes() << " keystrokes, " << run.words() << " drill words, "
+              << run.wordEnds() << " word ends; live heap after warm-up " << afterWarmUp->liveBytes
               << " bytes, most live at a word end " << mostLiveAtWordEnd
               << " bytes, highest at any moment " << atEnd.peakLiveBytes << " bytes, "
               << atEnd.allocations - afterWarmUp->allocations << " allocations after warm-up\n";

@@ -16,6 +16,8 @@ namespace tapwise::testing {
 
 // A window of plain values: four texts, 31 labels with their captions and colours, and a count
 // of how often the typing area was given the focus. Every label starts white, as in the window.
+// A test can make a display show something other than what was written to it, and can log the
+// labels as they turn blue.
 class FakeWindow final : public TrainerWindow {
   public:
     FakeWindow();
@@ -31,10 +33,19 @@ class FakeWindow final : public TrainerWindow {
     // "Space Bar").
     [[nodiscard]] std::vector<std::string> blueCaptions() const;
 
+    // From now on `control` shows `shown` whatever is written to it, and reading it gives `shown`:
+    // a display that writes its text its own way.
+    void showInstead(TextControl control, std::string shown);
+
     int focusCount = 0;
+    // While true, each label that turns from another colour to blue is appended to `turnedBlue`
+    // by caption, in the order in which they turn.
+    bool logTurningBlue = false;
+    std::vector<std::string> turnedBlue;
 
   private:
     std::map<TextControl, std::string> texts_;
+    std::map<TextControl, std::string> shownInstead_;
     std::array<Color, kKeyLabelCount> colors_{};
 };
 

@@ -15,7 +15,11 @@ namespace tapwise::testing {
 
 class TrainerTest : public ::testing::Test {
   protected:
-    TrainerTest() { trainer.FormCreate(); }
+    // The window logs the labels that turn blue from the creation on.
+    TrainerTest() {
+        window.logTurningBlue = true;
+        trainer.FormCreate();
+    }
 
     // Types each byte of `keys` as one character, `msEach` milliseconds after the one before.
     void type(std::string_view keys, std::int64_t msEach = 0) {
@@ -36,14 +40,16 @@ class TrainerTest : public ::testing::Test {
 
     [[nodiscard]] std::string shown(TextControl control) const { return window.text(control); }
 
-    // A label is blue exactly when its key is active.
+    // A label is blue when its key is active and white when it is not.
     void expectColoursMatchKeys() const {
+        constexpr Color kBlue = 0xFF0000;
+        constexpr Color kWhite = 0xFFFFFF;
         const KeySet& keys = *trainer.state().FKeyList;
         for (std::size_t i = 0; i < kKeyLabelCount; ++i) {
             const auto label = static_cast<KeyLabel>(i);
             std::string key(captionOf(label));
             for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-            EXPECT_EQ(window.color(label) == clBlue, keys.indexOf(key) >= 0) << key;
+            EXPECT_EQ(window.color(label), keys.indexOf(key) >= 0 ? kBlue : kWhite) << key;
         }
     }
 

@@ -2,8 +2,10 @@
 // The generator, drill words, Start and Reset.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "errors.h"
 #include "rand_int.h"
@@ -64,20 +66,32 @@ TEST_F(DrillWordTest, StartResetsTheExerciseAndShowsFfj) {
     EXPECT_EQ(window.focusCount, 1);
 }
 
-TEST_F(DrillWordTest, SecondStartContinuesTheSequence) {
+// Two Starts in a row: the second resets the exercise again but continues the run's sequence.
+struct TwoStarts {
+    const char* name;
+    std::vector<KeyLabel> clicksFirst;
+    const char* firstWord;
+    const char* secondWord;
+};
+
+void PrintTo(const TwoStarts& row, std::ostream* out) { *out << row.name; }
+
+class StartTwice : public TrainerTest, public ::testing::WithParamInterface<TwoStarts> {};
+
+TEST_P(StartTwice, ContinuesTheSequence) {
+    for (const KeyLabel label : GetParam().clicksFirst) trainer.KeyClick(label);
     trainer.btnStartClick();
-    EXPECT_EQ(shown(TextControl::edtWord), "ffj");
+    EXPECT_EQ(shown(TextControl::edtWord), GetParam().firstWord);
     trainer.btnStartClick();
-    EXPECT_EQ(shown(TextControl::edtWord), "ffjfj");
+    EXPECT_EQ(shown(TextControl::edtWord), GetParam().secondWord);
 }
 
-TEST_F(DrillWordTest, SpaceBarKeyGoesIntoWordsWithItsBlank) {
-    trainer.KeyClick(KeyLabel::Label1);
-    trainer.btnStartClick();
-    EXPECT_EQ(shown(TextControl::edtWord), "ffj");
-    trainer.btnStartClick();
-    EXPECT_EQ(shown(TextControl::edtWord), "ffspace barfj");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Runs, StartTwice,
+    ::testing::Values(TwoStarts{"FAndJ", {}, "ffj", "ffjfj"},
+                      // The space bar's key goes into a word whole, with its blank.
+                      TwoStarts{"WithTheSpaceBar", {KeyLabel::Label1}, "ffj", "ffspace barfj"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DrillWordTest, WordEndBeforeStartShowsOnlyTheFirstKey) {
     tick.now = 3'600'000;  // an hour after the system started: far too slow to add keys
@@ -97,16 +111,43 @@ TEST_F(DrillWordTest, StartWithNoActiveKeysDoesNothing) {
     EXPECT_EQ(window.focusCount, 0);
 }
 
-TEST_F(DrillWordTest, StartWithOneActiveKeyBuildsAWordFromIt) {
-    trainer.KeyClick(KeyLabel::lblF);
-    tick.now = 7'000;
+// Start with one active key: that key is the first slow key and there is no second, whatever
+// the second slot held before.
+struct OneKeyStart {
+    const char* name;
+    bool wordTypedFirst;  // Start, "ffj" and a space with both keys on, before the click
+    KeyLabel switchedOff;
+    const char* slowKey;
+    const char* word;
+};
+
+void PrintTo(const OneKeyStart& row, std::ostream* out) { *out << row.name; }
+
+class StartWithOneActiveKey : public TrainerTest,
+                              public ::testing::WithParamInterface<OneKeyStart> {};
+
+TEST_P(StartWithOneActiveKey, BuildsAWordFromIt) {
+    if (GetParam().wordTypedFirst) {
+        trainer.btnStartClick();
+        type("ffj ", 1'000);  // 15 words per minute: no keys come in
+        ASSERT_EQ(trainer.state().WeakLetter2, "j");
+    }
+    trainer.KeyClick(GetParam().switchedOff);
+    tick.now = 70'000;
+    const int focus = window.focusCount;
     trainer.btnStartClick();
-    EXPECT_EQ(trainer.state().WeakLetter1, "j");
+    EXPECT_EQ(trainer.state().WeakLetter1, GetParam().slowKey);
     EXPECT_EQ(trainer.state().WeakLetter2, "");
-    EXPECT_EQ(trainer.state().FStartTick, 7'000);
-    EXPECT_EQ(shown(TextControl::edtWord), "jj");
-    EXPECT_EQ(window.focusCount, 1);
+    EXPECT_EQ(trainer.state().FStartTick, 70'000);
+    EXPECT_EQ(shown(TextControl::edtWord), GetParam().word);
+    EXPECT_EQ(window.focusCount, focus + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, StartWithOneActiveKey,
+    ::testing::Values(OneKeyStart{"FirstThingInTheRun", false, KeyLabel::lblF, "j", "jj"},
+                      OneKeyStart{"AfterAWordWithTwoKeys", true, KeyLabel::lblJ, "f", "ff"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DrillWordTest, ResetEmptiesTheTextsAndKeepsTheExercise) {
     trainer.btnStartClick();

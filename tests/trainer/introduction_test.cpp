@@ -2,6 +2,7 @@
 // The key set: creation, clicks on the labels and introduction steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,22 +37,39 @@ TEST_F(KeySetTest, CreationActivatesFAndJAndNothingElse) {
     EXPECT_EQ(state.WeakDur2, 0);
 }
 
-class IntroductionSteps : public TrainerTest, public ::testing::WithParamInterface<int> {};
+// One introduction step from the created state on: how many steps, and the labels that turn blue
+// in the last of them, in the order in which they turn (step 0 is the creation itself).
+struct Step {
+    int step;
+    Keys turnBlue;
+};
 
-TEST_P(IntroductionSteps, ActivateTheOrderPairByPair) {
-    const int steps = GetParam();
-    for (int i = 0; i < steps; ++i) trainer.IncreaseLetters();
-    const std::size_t expectedActive =
-        std::min(2 * static_cast<std::size_t>(steps) + 2, LetterSet.size());
-    EXPECT_EQ(trainer.state().FKeyList->count(), static_cast<std::int32_t>(expectedActive));
-    for (std::size_t entry = 0; entry < LetterSet.size(); ++entry) {
-        const auto letter = LetterSet.substr(entry, 1);
-        EXPECT_EQ(trainer.state().FKeyList->indexOf(letter) >= 0, entry < expectedActive) << letter;
+void PrintTo(const Step& row, std::ostream* out) { *out << "step " << row.step; }
+
+class IntroductionSteps : public TrainerTest, public ::testing::WithParamInterface<Step> {};
+
+TEST_P(IntroductionSteps, TurnTheNextPairBlueInOrder) {
+    for (int i = 0; i < GetParam().step; ++i) {
+        window.turnedBlue.clear();
+        trainer.IncreaseLetters();
     }
+    EXPECT_EQ(window.turnedBlue, GetParam().turnBlue);
+    // The labels of every earlier step are still blue, and no other label is.
+    EXPECT_EQ(window.blueCaptions().size(),
+              static_cast<std::size_t>(std::min(2 * GetParam().step + 2, 30)));
     expectColoursMatchKeys();
 }
 
-INSTANTIATE_TEST_SUITE_P(FromCreation, IntroductionSteps, ::testing::Range(0, 16));
+INSTANTIATE_TEST_SUITE_P(FromCreation, IntroductionSteps,
+                         ::testing::Values(Step{0, {"F", "J"}}, Step{1, {"D", "K"}},
+                                           Step{2, {"S", "L"}}, Step{3, {"A", ";"}},
+                                           Step{4, {"G", "H"}}, Step{5, {"T", "Y"}},
+                                           Step{6, {"R", "U"}}, Step{7, {"B", "N"}},
+                                           Step{8, {"V", "M"}}, Step{9, {"E", "I"}},
+                                           Step{10, {"C", ","}}, Step{11, {"W", "O"}},
+                                           Step{12, {"X", "."}}, Step{13, {"Q", "P"}},
+                                           Step{14, {"Z", "/"}}, Step{15, {}}),
+                         [](const auto& row) { return "Step" + std::to_string(row.param.step); });
 
 TEST_F(KeySetTest, StepsKeepKeysInKeyOrderWithPunctuationFirst) {
     trainer.IncreaseLetters();

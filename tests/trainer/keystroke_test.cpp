@@ -175,19 +175,22 @@ TEST_F(KeystrokeTest, KeystrokesBeforeStartOpenTheFirstWord) {
     EXPECT_EQ(trainer.state().FCorrect, 0);
 }
 
+// Three word ends at 9 s, 9.5 s and a third moment after Start: the third shows a speed near 18.
 struct Threshold {
+    const char* separator;
     std::int64_t thirdWordAt;
     const char* shown;
     bool activates;
 };
 
 void PrintTo(const Threshold& row, std::ostream* out) {
-    *out << "third word at " << row.thirdWordAt;
+    *out << "third word at " << row.thirdWordAt << " with '" << row.separator << "'";
 }
 
 class SpeedThreshold : public KeystrokeTest, public ::testing::WithParamInterface<Threshold> {};
 
 TEST_P(SpeedThreshold, OnlyAFigureAbove18BringsInKeys) {
+    trainer.setDecimalSeparator(GetParam().separator);
     start(0);
     typeAt(9'000, " ");  // 6.66 wpm
     typeAt(9'500, " ");  // 12.63 wpm
@@ -197,19 +200,37 @@ TEST_P(SpeedThreshold, OnlyAFigureAbove18BringsInKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeWords, SpeedThreshold,
-                         ::testing::Values(Threshold{9'999, "18", false},
-                                           Threshold{9'994, "18.01", true},
-                                           Threshold{10'000, "18", false}));
+                         ::testing::Values(Threshold{".", 9'999, "18", false},
+                                           Threshold{".", 9'994, "18.01", true},
+                                           Threshold{".", 10'000, "18", false},
+                                           Threshold{",", 9'994, "18,01", true},
+                                           Threshold{",", 9'999, "18", false}));
 
-TEST_F(KeystrokeTest, DecimalCommaIsWrittenAndReadBack) {
-    trainer.setDecimalSeparator(",");
+// The figure as the speed display shows it decides, not the number the trainer computed: a
+// display that shows another text than the one written to it is believed.
+struct ShownSpeed {
+    const char* name;
+    std::int64_t msPerKey;
+    const char* shown;
+    Keys activeAfter;
+};
+
+void PrintTo(const ShownSpeed& row, std::ostream* out) { *out << row.name; }
+
+class SpeedAsShown : public KeystrokeTest, public ::testing::WithParamInterface<ShownSpeed> {};
+
+TEST_P(SpeedAsShown, DecidesWhetherKeysArrive) {
+    window.showInstead(TextControl::edtSpd, GetParam().shown);
     start(0);
-    typeAt(9'000, " ");
-    typeAt(9'500, " ");
-    typeAt(9'994, " ");
-    EXPECT_EQ(shown(TextControl::edtSpd), "18,01");
-    EXPECT_EQ(activeKeys().size(), 4u);
+    type("ffj ", GetParam().msPerKey);
+    EXPECT_EQ(activeKeys(), GetParam().activeAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, SpeedAsShown,
+    ::testing::Values(ShownSpeed{"FastTypingShownBelow18", 200, "17.99", {"f", "j"}},
+                      ShownSpeed{"SlowTypingShownAbove18", 1'000, "18.01", {"d", "f", "j", "k"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(KeystrokeTest, AccuracyWithDecimalComma) {
     trainer.setDecimalSeparator(",");

@@ -33,12 +33,13 @@ give_up() {
     exit 1
 }
 
-# Starts the program, types a key and waits for the box: the program's pid is in $pid, the
-# window's id in $window and the box's in $box.
+# Starts the program, types a key once its window has the keyboard and waits for the box: the
+# program's pid is in $pid, the window's id in $window and the box's in $box.
 start_with_box() {
     timeout 120 "$program" >"$output" &
     pid=$!
     window="$(wait_for_window "Tapwise - 1.0")" || give_up "the program opened no window"
+    wait_until 10 is_active_window "$window" || give_up "the window never took the keyboard"
     xdotool key f
     box="$(wait_for_window "$box_title")" || give_up "the typed key showed no error box"
 }
@@ -46,15 +47,10 @@ start_with_box() {
 running() { kill -0 "$pid" 2>/dev/null; }
 visible() { xdotool search --onlyvisible --name "^${1}\$" >/dev/null 2>&1; }
 
+hidden() { ! visible "$1"; }
+
 # Waits up to ten seconds for the box to go.
-box_gone() {
-    local _
-    for _ in $(seq 100); do
-        visible "$box_title" || return 0
-        sleep 0.1
-    done
-    return 1
-}
+box_gone() { wait_until 10 hidden "$box_title"; }
 
 ended_with() {
     local status=0
@@ -67,13 +63,14 @@ form_destroy_runs() { grep -c '^FormDestroy ran$' "$output"; }
 # First run: the window is closed while the box is open, then the box is answered with OK.
 start_with_box
 wmctrl -i -c "$window"
-# The refused request leaves nothing to wait for; a second is ample for it to have arrived.
-sleep 1
-check "the program goes on while the box is open" 'running'
-check "the box stays open" 'visible "$box_title"'
-check "the window stays open" 'visible "Tapwise - 1.0"'
+# A refused close request leaves no trace of its own. Once the window manager has handled a later
+# request it has passed the close request on, so the program handles the OK typed next only after
+# it: the box closing on OK is the sign that the close request has been handled, with the box
+# still open to take the OK.
+wm_round_trip "$window" || give_up "the window manager did not answer"
 xdotool windowactivate --sync "$box" key Return
-check "OK closes the box" 'box_gone'
+check "OK closes the box, after the close request" 'box_gone'
+check "the window stays open through the close request" 'visible "Tapwise - 1.0"'
 check "the program goes on after OK" 'running'
 wmctrl -i -c "$window"
 check "closing the window after OK ends the program with exit code 0" 'ended_with 0'

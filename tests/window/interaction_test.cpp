@@ -55,7 +55,6 @@ class InteractionTest : public QObject {
     void startMovesTheFocusToTheTypingArea();
     void focusedButtonIsPressedBySpaceOrEnter_data();
     void focusedButtonIsPressedBySpaceOrEnter();
-    void handlerErrorLeavesItsCharacterOut_data();
     void handlerErrorLeavesItsCharacterOut();
     void wordEndInErrorIsNotApplied();
     void startInErrorKeepsTheFocus();
@@ -372,28 +371,15 @@ void InteractionTest::focusedButtonIsPressedBySpaceOrEnter() {
     QCOMPARE(edit("edtWord")->text(), "ffj");
 }
 
-void InteractionTest::handlerErrorLeavesItsCharacterOut_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("ends in a letter") << "Integer overflow"
-                                      << "Integer overflow.";
-    QTest::newRow("ends in a bracket") << "List index out of bounds (3)"
-                                       << "List index out of bounds (3)";
-    QTest::newRow("ends in a full stop") << "Stopped."
-                                         << "Stopped.";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
 void InteractionTest::handlerErrorLeavesItsCharacterOut() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
     typeKeys("ab");
-    tick_.failure = message.toStdString();
+    // Ends in a bracket, so the box adds no full stop; wordEndInErrorIsNotApplied shows one
+    // added, and error_box_test has the whole rule.
+    tick_.failure = "List index out of bounds (3)";
     typeKeys("c");
     QCOMPARE(boxes_->seen.size(), 1);
     const auto& box = boxes_->seen.front();
-    QCOMPARE(box.text, shown);
+    QCOMPARE(box.text, "List index out of bounds (3)");
     QCOMPARE(box.caption, "interaction_test");  // from the program file's name
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

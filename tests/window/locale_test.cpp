@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "Unit1.h"
@@ -22,15 +23,13 @@ class LocaleTest : public QObject {
   private slots:
     void figuresUseTheLocalesDecimalComma();
     void localeChangeReadsTheSeparatorAgain();
+
+  private:
+    // Presses Start and types the drill word "ffj" and a space in 1.6 s.
+    static void typeOneWord(TForm1& form, ManualTick& tick);
 };
 
-void LocaleTest::figuresUseTheLocalesDecimalComma() {
-    QCOMPARE(QLocale::system().decimalPoint(), ",");
-    ManualTick tick;
-    TForm1 form(tick);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(form.trainer().decimalSeparator(), ",");
+void LocaleTest::typeOneWord(TForm1& form, ManualTick& tick) {
     QTest::mouseClick(control<QWidget>(form, "btnStart"), Qt::LeftButton);
     for (const char key : {'f', 'f', 'j'}) {
         tick.now += 400;
@@ -38,6 +37,15 @@ void LocaleTest::figuresUseTheLocalesDecimalComma() {
     }
     tick.now += 400;  // 1.6 s for one word: 37.5 words per minute
     QTest::keyClick(form.windowHandle(), ' ');
+}
+
+void LocaleTest::figuresUseTheLocalesDecimalComma() {
+    QCOMPARE(QLocale::system().decimalPoint(), ",");
+    ManualTick tick;
+    TForm1 form(tick);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    typeOneWord(form, tick);
     QCOMPARE(control<QLineEdit>(form, "edtSpd")->text(), "37,5");
     QCOMPARE(control<QLineEdit>(form, "edtAcc")->text(), "100");
     QCOMPARE(control<ColorLabel>(form, "lblD")->color(), 0xFF0000u);
@@ -47,10 +55,18 @@ void LocaleTest::figuresUseTheLocalesDecimalComma() {
 void LocaleTest::localeChangeReadsTheSeparatorAgain() {
     ManualTick tick;
     TForm1 form(tick);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // While the program runs, the user's numbers become American: a decimal point.
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&form, &change);
-    QCOMPARE(QString::fromStdString(form.trainer().decimalSeparator()),
-             QLocale::system().decimalPoint());
+    typeOneWord(form, tick);
+    QCOMPARE(control<QLineEdit>(form, "edtSpd")->text(), "37.5");
+    // Read back with the new separator too: 37.5 is above 18.
+    QCOMPARE(control<ColorLabel>(form, "lblD")->color(), 0xFF0000u);
 }
 
 int main(int argc, char* argv[]) {

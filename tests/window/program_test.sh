@@ -21,17 +21,24 @@ check() {
     fi
 }
 
+give_up() {
+    echo "FAIL: $1"
+    echo "$passed passed, $((failed + 1)) failed"
+    exit 1
+}
+
 # Starts the program and waits for its window: the program's pid is in $pid, the window's id in
 # $window. Without a window there is nothing more to test.
 start_program() {
     timeout 120 "$program" &
     pid=$!
-    if ! window="$(wait_for_window "Tapwise - 1.0")"; then
-        echo "FAIL: the program opened no window titled \"Tapwise - 1.0\""
-        echo "$passed passed, $((failed + 1)) failed"
-        exit 1
-    fi
+    window="$(wait_for_window "Tapwise - 1.0")" ||
+        give_up "the program opened no window titled \"Tapwise - 1.0\""
 }
+
+# Waits up to ten seconds for the window to have the keyboard, so that what is typed or clicked
+# next reaches it.
+takes_the_keyboard() { wait_until 10 is_active_window "$window"; }
 
 ended_with() {
     local status=0
@@ -39,29 +46,45 @@ ended_with() {
     [ "$status" -eq "$1" ]
 }
 
+# The actions the window manager offers on the window's frame; empty until it has set them.
+allowed_actions() { xprop -id "$window" _NET_WM_ALLOWED_ACTIONS 2>/dev/null; }
+offers() { [[ $(allowed_actions) == *"$1"* ]]; }
+
+# Whether the window's client area has the given size and stands centred on the 1024 x 768
+# screen: within 8 pixels across, and within 30 down, where the title bar takes its share.
+has_size() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ]
+}
+is_centred() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local dx=$((X + WIDTH / 2 - 512)) dy=$((Y + HEIGHT / 2 - 384))
+    [ "${dx#-}" -le 8 ] && [ "${dy#-}" -le 30 ]
+}
+
 # First run: the window's frame and place, then Exit.
 start_program
-actions="$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)"
-check "the frame offers minimise" '[[ $actions == *_NET_WM_ACTION_MINIMIZE* ]]'
-check "the frame offers close" '[[ $actions == *_NET_WM_ACTION_CLOSE* ]]'
-check "the frame can be resized" '[[ $actions == *_NET_WM_ACTION_RESIZE* ]]'
-check "the frame offers no maximise" '[[ $actions != *_NET_WM_ACTION_MAXIMIZE* ]]'
-eval "$(xdotool getwindowgeometry --shell "$window")"
-check "the client area is 582 x 393" '[ "$WIDTH" -eq 582 ] && [ "$HEIGHT" -eq 393 ]'
-check "the window is centred across the screen" '[ $(( (X + WIDTH / 2) - 512 )) -le 8 ] && [ $(( 512 - (X + WIDTH / 2) )) -le 8 ]'
-check "the window is centred down the screen" '[ $(( (Y + HEIGHT / 2) - 384 )) -le 30 ] && [ $(( 384 - (Y + HEIGHT / 2) )) -le 30 ]'
-check "the window has the keyboard" '[ "$(xdotool getactivewindow)" = "$window" ]'
+check "the window has the keyboard" 'takes_the_keyboard'
+check "the frame offers close" 'wait_until 10 offers _NET_WM_ACTION_CLOSE'
+# The actions are set all at once, so with close among them the others are there to be checked.
+check "the frame offers minimise" 'offers _NET_WM_ACTION_MINIMIZE'
+check "the frame can be resized" 'offers _NET_WM_ACTION_RESIZE'
+check "the frame offers no maximise" '! offers _NET_WM_ACTION_MAXIMIZE'
+check "the client area is 582 x 393" 'wait_until 10 has_size 582 393'
+check "the window is centred on the screen" 'wait_until 10 is_centred'
 # Exit's centre: it stands at 456, 344 and is 113 x 33.
 xdotool mousemove --window "$window" 512 360 click 1
 check "Exit ends the program with exit code 0" 'ended_with 0'
 
 # Second run: the window manager closes the window, as its close button does.
 start_program
+takes_the_keyboard || give_up "the window never took the keyboard"
 wmctrl -i -c "$window"
 check "closing the window ends the program with exit code 0" 'ended_with 0'
 
 # Third run: an exercise is under way (Start at 56, 192, then typing) when the window is closed.
 start_program
+takes_the_keyboard || give_up "the window never took the keyboard"
 xdotool mousemove --window "$window" 56 192 click 1
 xdotool type --delay 20 "ffj fj"
 wmctrl -i -c "$window"
@@ -69,6 +92,7 @@ check "closing the window in an exercise ends the program with exit code 0" 'end
 
 # Fourth run: two close requests in a row; the second may find the window already gone.
 start_program
+takes_the_keyboard || give_up "the window never took the keyboard"
 wmctrl -i -c "$window"
 wmctrl -i -c "$window" 2>/dev/null
 check "closing the window twice ends the program with exit code 0" 'ended_with 0'

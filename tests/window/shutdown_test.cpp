@@ -23,8 +23,6 @@ class ShutdownTest : public QObject {
     void init();
     void cleanup() { form_.reset(); }
 
-    void exitEndsTheLoopWithZero();
-    void closingTheWindowEndsTheLoopWithZero();
     void destroyingTheWindowClearsTheGlobalForm();
     void everyRoadOutRunsFormDestroyOnce_data();
     void everyRoadOutRunsFormDestroyOnce();
@@ -90,24 +88,6 @@ int ShutdownTest::destroyForm() {
     return formDestroyRuns_;
 }
 
-void ShutdownTest::exitEndsTheLoopWithZero() {
-    QWidget* exit = control(*form_, "Button1");
-    const int code = runLoopWith([&] {
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
-                          exit->mapTo(form_.get(), exit->rect().center()));
-    });
-    QCOMPARE(code, 0);
-    // The key set lives until the window is destroyed on the way out.
-    QVERIFY(form_->trainer().state().FKeyList != nullptr);
-}
-
-void ShutdownTest::closingTheWindowEndsTheLoopWithZero() {
-    const int code = runLoopWith([&] { form_->close(); });
-    QCOMPARE(code, 0);
-    QVERIFY(!form_->isVisible());
-    QVERIFY(form_->trainer().state().FKeyList != nullptr);
-}
-
 void ShutdownTest::destroyingTheWindowClearsTheGlobalForm() {
     QCOMPARE(tapwise::Form1, form_.get());
     form_.reset();
@@ -138,6 +118,9 @@ void ShutdownTest::everyRoadOutRunsFormDestroyOnce() {
         }
     });
     QCOMPARE(code, 0);
+    if (steps.contains(u"close")) QVERIFY(!form_->isVisible());
+    // The key set lives until the window is destroyed on the way out, and only then goes.
+    QVERIFY(form_->trainer().state().FKeyList != nullptr);
     QCOMPARE(formDestroyRuns_, 0);
     QCOMPARE(destroyForm(), 1);
 }
