@@ -20,15 +20,23 @@
 #include <functional>
 #include <memory>
 
-#include "form_builder.h"
 #include "typing_area.h"
+#include "typing_area_invariants.h"
 
 using tapwise::TypingArea;
 
 namespace {
 
-constexpr int kWidth = 401;  // the typing area's place in the window
+constexpr int kWidth = 401;  // the size the window gives the typing area
 constexpr int kHeight = 145;
+
+// The window's font for the typing area.
+QFont typingFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(16);
+    return font;
+}
 
 // Words of a drill, some long, joined by spaces into a text of `length` characters; the same
 // text every time.
@@ -76,13 +84,26 @@ QStringList shownLines(const QPlainTextEdit& edit) {
     return lines;
 }
 
-// Types `text` key by key, Enter for each line feed.
+// Checks the typing area's invariants, when `edit` is one.
+void checkInvariants(const QWidget& edit) {
+    if (const auto* area = qobject_cast<const TypingArea*>(&edit)) {
+        const QString broken = tapwise::brokenInvariant(*area);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    }
+}
+
+// Types `text` key by key, Enter for each line feed; the typing area's invariants are checked
+// after each word.
 void type(QWidget& edit, const QString& text) {
     const QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) QTest::keyClick(&edit, Qt::Key_Return);
-        QTest::keyClicks(&edit, lines.at(i));
+        for (const QChar character : lines.at(i)) {
+            QTest::keyClicks(&edit, QString(character));
+            if (character == u' ') checkInvariants(edit);
+        }
     }
+    checkInvariants(edit);
 }
 
 int typedCursor(QWidget& edit) { return edit.inputMethodQuery(Qt::ImAbsolutePosition).toInt(); }
@@ -143,6 +164,8 @@ class TypingAreaTest : public QObject {
     void menuUndoesTheTypedText();
     void settingTheTextStartsOver();
     void tripleClickSelectsTheWholeParagraph();
+    void wordsAreWholeAcrossABreak_data();
+    void wordsAreWholeAcrossABreak();
     void inputMethodSeesTheTypedText();
     void inputMethodReplacesAcrossABreak();
     void inputMethodCompositionIsKeptWhole();
@@ -154,6 +177,7 @@ class TypingAreaTest : public QObject {
         act(*area_);
         act(*plain_);
         QCoreApplication::processEvents();
+        checkInvariants(*area_);
     }
     void typeIntoBoth(const QString& text) {
         both([&text](QPlainTextEdit& edit) { type(edit, text); });
@@ -177,7 +201,7 @@ void TypingAreaTest::init() {
     plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     both([](QPlainTextEdit& edit) {
-        edit.setFont(tapwise::formFont(-16));
+        edit.setFont(typingFont());
         edit.resize(kWidth, kHeight);
         edit.show();
     });
@@ -566,6 +590,76 @@ void TypingAreaTest::tripleClickSelectsTheWholeParagraph() {
     const QString copied = QApplication::clipboard()->text();
     QTest::keyClick(area_.get(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(copied.size() > 1000);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TypingAreaTest::wordsAreWholeAcrossABreak_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");  // from the first break, where the cursor starts
+    QTest::addColumn<QString>("action");
+    const QStringList actions{
+        QStringLiteral("double-click"),     QStringLiteral("triple-click"),
+        QStringLiteral("ctrl+right"),       QStringLiteral("ctrl+left"),
+        QStringLiteral("ctrl+shift+right"), QStringLiteral("ctrl+shift+left"),
+        QStringLiteral("ctrl+backspace"),   QStringLiteral("ctrl+delete"),
+    };
+    for (const QString& action : actions) {
+        for (const int offset : {-3, 0, 2}) {
+            QTest::addRow("%s at %d, no spaces", qPrintable(action), offset)
+                << unbrokenText(1000) << offset << action;
+            QTest::addRow("%s at %d, drill", qPrintable(action), offset)
+                << drillText(1000) << offset << action;
+        }
+    }
+}
+
+void TypingAreaTest::wordsAreWholeAcrossABreak() {
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QString, action);
+    typeIntoBoth(text);
+    // The first break's typed position: the start of the block after it.
+    const int typed = area_->document()->firstBlock().length() - 1 + offset;
+    placeCursor(*plain_, typed);
+    area_->setTypedSelection(typed, typed);
+    QVERIFY(sameCursorPlace(*area_, *plain_));
+    const QPoint at = plain_->cursorRect().center() + QPoint(2, 0);
+    const auto key = [this](Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
+        for (int i = 0; i < 3; ++i) {
+            keyIntoBoth(pressed, modifiers);
+            QCOMPARE(area_->typedCursorPosition(), plain_->textCursor().position());
+        }
+    };
+    if (action == u"double-click") {
+        both([&at](QPlainTextEdit& edit) {
+            QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, at);
+        });
+    } else if (action == u"triple-click") {
+        both([&at](QPlainTextEdit& edit) {
+            QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, at);
+        });
+    } else if (action == u"ctrl+right") {
+        key(Qt::Key_Right, Qt::ControlModifier);
+    } else if (action == u"ctrl+left") {
+        key(Qt::Key_Left, Qt::ControlModifier);
+    } else if (action == u"ctrl+shift+right") {
+        key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (action == u"ctrl+shift+left") {
+        key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (action == u"ctrl+backspace") {
+        key(Qt::Key_Backspace, Qt::ControlModifier);
+    } else if (action == u"ctrl+delete") {
+        key(Qt::Key_Delete, Qt::ControlModifier);
+    }
+    compareBoth();
+    QCOMPARE(area_->verticalScrollBar()->value(), plain_->verticalScrollBar()->value());
+    QCOMPARE(area_->typedAnchor(), plain_->textCursor().anchor());
+    QCOMPARE(area_->typedCursorPosition(), plain_->textCursor().position());
+    // And the selection copies the same.
+    keyIntoBoth(Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QTest::keyClick(area_.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
