@@ -25,9 +25,10 @@
 // paints, scrolls, takes input-method events and carries the accessible text, and the form
 // places it, styles it and gives it the focus as any text edit. Every virtual route is
 // overridden to work in typed terms. The non-virtual members of QPlainTextEdit that expose the
-// document (toPlainText(), document(), textCursor(), blockCount(), find()) see the blocks and
-// are no part of this interface: use the typed members below. undo() and redo() are the area's
-// own; called through a QPlainTextEdit pointer they would act on the document, which keeps no
+// document (toPlainText(), document(), textCursor(), blockCount(), find() and the like) see the
+// blocks: they are private here, and the typed members below stand in for them; only a caller
+// that turns the area into a QPlainTextEdit reaches them. undo() and redo() are the area's own;
+// called through a QPlainTextEdit pointer they would act on the document, which keeps no
 // history, and do nothing.
 //
 // To a screen reader (see typing_area_accessible.h) the area's text, offsets, boundaries, caret
@@ -99,6 +100,20 @@ class TypingArea final : public QPlainTextEdit {
     void insertFromMimeData(const QMimeData* source) override;
 
   private:
+    // QPlainTextEdit's members that read or take document positions or text with the breaks in
+    // it, closed to users of the area (through a QPlainTextEdit they still reach the document).
+    using QPlainTextEdit::blockCount;
+    using QPlainTextEdit::cursorForPosition;
+    using QPlainTextEdit::document;
+    using QPlainTextEdit::extraSelections;
+    using QPlainTextEdit::find;
+    using QPlainTextEdit::moveCursor;
+    using QPlainTextEdit::setDocument;
+    using QPlainTextEdit::setExtraSelections;
+    using QPlainTextEdit::setTextCursor;
+    using QPlainTextEdit::textCursor;
+    using QPlainTextEdit::toPlainText;
+
     friend class TypingAreaAccessible;
     friend QString brokenInvariant(const TypingArea& area);
 

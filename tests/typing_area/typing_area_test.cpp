@@ -126,7 +126,7 @@ void placeCursor(QPlainTextEdit& edit, int position) {
 
 // The document position of the start of the block after the first one: in a paragraph that the
 // typing area holds in several blocks, a break it made.
-int firstBreak(const TypingArea& area) { return area.document()->firstBlock().next().position(); }
+int firstBreak(const QPlainTextEdit& area) { return area.document()->firstBlock().next().position(); }
 
 void paste(QWidget& edit, const QString& text) {
     QApplication::clipboard()->setText(text);
@@ -187,6 +187,8 @@ class TypingAreaTest : public QObject {
     }
     // Both edits show the same lines and hold the same text.
     void compareBoth() const;
+    // The typing area as the text edit it is built on, to look at its blocks.
+    [[nodiscard]] QPlainTextEdit& edit() const { return *area_; }
 
     std::unique_ptr<TypingArea> area_;
     std::unique_ptr<QPlainTextEdit> plain_;
@@ -247,7 +249,7 @@ void TypingAreaTest::keepsTheTypedText() {
     }
     QCoreApplication::processEvents();
     // Held in more blocks than it has paragraphs.
-    QVERIFY(area_->document()->blockCount() > text.count(u'\n') + 1);
+    QVERIFY(edit().document()->blockCount() > text.count(u'\n') + 1);
     QCOMPARE(area_->typedText(), text);
 }
 
@@ -283,7 +285,7 @@ void TypingAreaTest::paintsLikeOneParagraph() {
             type(edit, text);
         }
     });
-    QVERIFY(area_->document()->blockCount() > 1);
+    QVERIFY(edit().document()->blockCount() > 1);
     QCOMPARE(area_->verticalScrollBar()->maximum(), plain_->verticalScrollBar()->maximum());
     // Every line at the top of the view in turn.
     for (int top = 0; top <= plain_->verticalScrollBar()->maximum(); ++top) {
@@ -378,7 +380,7 @@ void TypingAreaTest::copiesTheTypedText() {
 
 void TypingAreaTest::arrowsStepOverABreakInOnePress() {
     typeIntoBoth(drillText(900));
-    QVERIFY(area_->document()->blockCount() > 2);
+    QVERIFY(edit().document()->blockCount() > 2);
     keyIntoBoth(Qt::Key_Home, Qt::ControlModifier);
     // The cursor is also drawn where the plain edit draws it: at a break, at the start of the
     // next line.
@@ -561,7 +563,7 @@ void TypingAreaTest::settingTheTextStartsOver() {
     area_->setPlainText(QString());
     QCoreApplication::processEvents();
     QCOMPARE(area_->typedText(), QString());
-    QCOMPARE(area_->document()->blockCount(), 1);
+    QCOMPARE(edit().document()->blockCount(), 1);
     // Nothing to undo.
     QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(area_->typedText(), QString());
@@ -619,7 +621,7 @@ void TypingAreaTest::wordsAreWholeAcrossABreak() {
     QFETCH(QString, action);
     typeIntoBoth(text);
     // The first break's typed position: the start of the block after it.
-    const int typed = area_->document()->firstBlock().length() - 1 + offset;
+    const int typed = edit().document()->firstBlock().length() - 1 + offset;
     placeCursor(*plain_, typed);
     area_->setTypedSelection(typed, typed);
     QVERIFY(sameCursorPlace(*area_, *plain_));
@@ -712,7 +714,7 @@ void TypingAreaTest::inputMethodCompositionIsKeptWhole() {
     QCOMPARE(area_->typedText(), drillText(1000));
     // Composed in a block that continues the paragraph, and still shown there.
     QVERIFY(firstBreak(*area_) <= 300);
-    QCOMPARE(area_->textCursor().block().layout()->preeditAreaText(), composed);
+    QCOMPARE(edit().textCursor().block().layout()->preeditAreaText(), composed);
     both([&composed](QPlainTextEdit& edit) {
         QInputMethodEvent commit;
         commit.setCommitString(composed);

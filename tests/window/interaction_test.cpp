@@ -485,7 +485,7 @@ void InteractionTest::longParagraphReadsBackAsTyped() {
     while (typed.size() < 1500) typed += QStringLiteral("fjdk jf kd ");
     typeKeys(typed);
     QCoreApplication::processEvents();
-    QVERIFY(typingArea()->document()->blockCount() > 1);
+    QVERIFY(static_cast<QPlainTextEdit*>(typingArea())->document()->blockCount() > 1);
     QCOMPARE(QString::fromStdString(form_->text(TextControl::edtText)), typed);
 }
 
