@@ -17,7 +17,9 @@ constexpr int kFirstReach = 256;
 
 std::pair<int, int> actInParagraph(const TypedDocument& typed, int position,
                                    const std::function<void(QTextCursor&)>& act) {
-    const auto [start, end] = typed.typedParagraph(position);
+    const std::pair<int, int> bounds = typed.typedParagraph(position);
+    const int start = bounds.first;
+    const int end = bounds.second;
     position = std::clamp(position, start, end);
     for (int reach = kFirstReach;; reach *= 2) {
         const int from = std::max(start, position - reach);

@@ -126,7 +126,9 @@ void placeCursor(QPlainTextEdit& edit, int position) {
 
 // The document position of the start of the block after the first one: in a paragraph that the
 // typing area holds in several blocks, a break it made.
-int firstBreak(const QPlainTextEdit& area) { return area.document()->firstBlock().next().position(); }
+int firstBreak(const QPlainTextEdit& area) {
+    return area.document()->firstBlock().next().position();
+}
 
 void paste(QWidget& edit, const QString& text) {
     QApplication::clipboard()->setText(text);
