@@ -197,8 +197,8 @@ void TypingArea::reportCursor() {
     const int cursor = typedCursorPosition();
     const int anchor = typedAnchor();
     if (cursor == reportedCursor_ && anchor == reportedAnchor_) return;
-    const bool selectionChanged =
-        anchor != reportedAnchor_ || (anchor != cursor) || (reportedAnchor_ != reportedCursor_);
+    // A selection came, went or changed.
+    const bool selectionChanged = anchor != cursor || reportedAnchor_ != reportedCursor_;
     reportedCursor_ = cursor;
     reportedAnchor_ = anchor;
     if (selectionChanged) {

@@ -289,10 +289,13 @@ void TypingAreaAccessible::scrollToSubstring(int startIndex, int endIndex) {
     QScrollBar* bar = edit.verticalScrollBar();
     const int lineHeight = std::max(1, start.height());
     const QRect view = edit.viewport()->rect();
-    if (end.bottom() > view.bottom())
+    // The scroll bar counts lines.
+    if (end.bottom() > view.bottom()) {
         bar->setValue(bar->value() + (end.bottom() - view.bottom()) / lineHeight + 1);
-    if (start.top() < view.top())
+    }
+    if (start.top() < view.top()) {
         bar->setValue(bar->value() - (view.top() - start.top()) / lineHeight - 1);
+    }
 }
 
 QString TypingAreaAccessible::attributes(int offset, int* startOffset, int* endOffset) const {

@@ -29,13 +29,15 @@ struct Report {
     int position = -1;  // where text changed, or the caret
     QString removed;
     QString added;
+    int selectionStart = -1;
+    int selectionEnd = -1;
 };
 
 std::vector<Report>* reports = nullptr;
 
 void record(QAccessibleEvent* event) {
     if (reports == nullptr) return;
-    Report report{event->type(), event->object(), -1, {}, {}};
+    Report report{event->type(), event->object(), -1, {}, {}, -1, -1};
     switch (event->type()) {
         case QAccessible::TextInserted: {
             const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
@@ -59,6 +61,13 @@ void record(QAccessibleEvent* event) {
         case QAccessible::TextCaretMoved:
             report.position = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
             break;
+        case QAccessible::TextSelectionChanged: {
+            const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+            report.position = selection->cursorPosition();
+            report.selectionStart = selection->selectionStart();
+            report.selectionEnd = selection->selectionEnd();
+            break;
+        }
         default:
             break;
     }
@@ -212,7 +221,20 @@ void TypingAreaAccessibleTest::caretAndSelectionAreTyped() {
         QTest::keyClick(area_.get(), Qt::Key_Right);
         QCOMPARE(text()->cursorPosition(), i);
     }
+    reports_.clear();
     for (int i = 0; i < 300; ++i) QTest::keyClick(area_.get(), Qt::Key_Left, Qt::ShiftModifier);
+    // Each press reported the selection as typed, and nothing else of the kind.
+    int selections = 0;
+    for (const Report& report : reports_) {
+        if (report.object != area_.get() || report.type != QAccessible::TextSelectionChanged) {
+            continue;
+        }
+        ++selections;
+        QCOMPARE(report.selectionEnd, 640);
+        QCOMPARE(report.selectionStart, 640 - selections);
+        QCOMPARE(report.position, 640 - selections);
+    }
+    QCOMPARE(selections, 300);
     int start = -1;
     int end = -1;
     QCOMPARE(text()->selectionCount(), 1);
