@@ -295,6 +295,13 @@ bool TypingArea::actByWord(const QKeyEvent& event) {
         {QKeySequence::DeleteEndOfWord, QTextCursor::NextWord, true, true},
         {QKeySequence::DeleteStartOfWord, QTextCursor::PreviousWord, true, true},
     };
+    // Every word key is an arrow, Backspace or Delete with a modifier; a letter is not looked up.
+    const int pressed = event.key();
+    if (event.modifiers() == Qt::NoModifier ||
+        (pressed != Qt::Key_Left && pressed != Qt::Key_Right && pressed != Qt::Key_Backspace &&
+         pressed != Qt::Key_Delete)) {
+        return false;
+    }
     const auto* word =
         std::find_if(std::begin(kWordKeys), std::end(kWordKeys),
                      [&event](const WordKey& entry) { return event.matches(entry.key); });
