@@ -56,7 +56,7 @@ void filterUpdate(QAccessibleEvent* event) {
 }
 
 QAccessibleInterface* createInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("tapwise::TypingArea") && object != nullptr &&
+    if (className == QLatin1String(TypingArea::staticMetaObject.className()) && object != nullptr &&
         object->isWidgetType()) {
         return new TypingAreaAccessible(static_cast<TypingArea*>(object));
     }

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <utility>
 
 namespace tapwise {
 
