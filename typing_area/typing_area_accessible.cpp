@@ -274,7 +274,10 @@ int TypingAreaAccessible::offsetAtPoint(const QPoint& point) const {
     const TypingArea& edit = area();
     const QPoint local = edit.viewport()->mapFromGlobal(point);
     if (!edit.viewport()->rect().contains(local)) return -1;
-    return edit.typed_->breaks().typedPosition(edit.cursorForPosition(local).position());
+    // The cursor nearest the point stands before or after the character under it.
+    const int nearest =
+        edit.typed_->breaks().typedPosition(edit.cursorForPosition(local).position());
+    return nearest > 0 && characterRect(nearest - 1).contains(point) ? nearest - 1 : nearest;
 }
 
 void TypingAreaAccessible::scrollToSubstring(int startIndex, int endIndex) {

@@ -144,6 +144,7 @@ class TypingAreaAccessibleTest : public QObject {
 
     void readsTheTypedText();
     void caretAndSelectionAreTyped();
+    void charactersAreFoundWhereTheyAreShown();
     void boundariesAreAPlainEditsOnes_data();
     void boundariesAreAPlainEditsOnes();
     void reportsEachTypedCharacterWhereItWasTyped();
@@ -253,6 +254,26 @@ void TypingAreaAccessibleTest::caretAndSelectionAreTyped() {
     QCOMPARE(text()->selectionCount(), 0);
     QCOMPARE(text()->cursorPosition(), 201);
     QCOMPARE(area_->typedCursorPosition(), 201);
+}
+
+void TypingAreaAccessibleTest::charactersAreFoundWhereTheyAreShown() {
+    type(unbrokenText(420));
+    QVERIFY(blockCount() >= 2);
+    QTest::keyClick(area_.get(), Qt::Key_Home, Qt::ControlModifier);
+    // The first break is in view, after the first block.
+    const int firstBreak =
+        static_cast<const QPlainTextEdit&>(*area_).document()->firstBlock().length() - 1;
+    // Every character shown in the view: its rectangle, and the offset at its middle.
+    int shown = 0;
+    for (int offset = 0; offset < 420; ++offset) {
+        const QRect rect = text()->characterRect(offset);
+        QVERIFY(rect.isValid());
+        const QPoint local = area_->viewport()->mapFromGlobal(rect.center());
+        if (!area_->viewport()->rect().contains(local)) continue;
+        ++shown;
+        QCOMPARE(text()->offsetAtPoint(rect.center()), offset);
+    }
+    QVERIFY(shown > firstBreak + 20);
 }
 
 void TypingAreaAccessibleTest::boundariesAreAPlainEditsOnes_data() {
