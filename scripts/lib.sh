@@ -23,9 +23,10 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation)
-# What building and running every test needs on top.
+# What building and running every test needs on top (Qt's private headers let a test switch
+# accessibility on without a screen reader, as Qt's own tests do).
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy xvfb xauth x11-utils
-    python3)
+    python3 qt6-base-private-dev)
 # What running the program on a virtual desktop needs: an X server, a window manager, and the
 # tools that drive and look at windows (the program tests and scripts/screenshot).
 DESKTOP_PACKAGES=(xvfb icewm wmctrl xdotool x11-utils)

@@ -18,8 +18,10 @@
 #include "shape.h"
 #include "support/controls.h"
 #include "support/manual_tick.h"
+#include "typing_area.h"
 
 using tapwise::TForm1;
+using tapwise::TypingArea;
 using tapwise::testing::control;
 using tapwise::testing::ManualTick;
 
@@ -185,7 +187,7 @@ QStringList tabCycle(QWidget* first) {
 QString textOf(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
-    if (const auto* area = qobject_cast<const QPlainTextEdit*>(widget)) return area->toPlainText();
+    if (const auto* area = qobject_cast<const TypingArea*>(widget)) return area->typedText();
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
     return {};
 }

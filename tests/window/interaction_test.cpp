@@ -14,10 +14,12 @@
 #include "support/controls.h"
 #include "support/error_box_watcher.h"
 #include "support/manual_tick.h"
+#include "typing_area.h"
 
 using tapwise::ColorLabel;
 using tapwise::TextControl;
 using tapwise::TForm1;
+using tapwise::TypingArea;
 using tapwise::testing::control;
 using tapwise::testing::ErrorBoxWatcher;
 using tapwise::testing::ManualTick;
@@ -67,7 +69,7 @@ class InteractionTest : public QObject {
   private:
     QWindow* window() const { return form_->windowHandle(); }
     ColorLabel* label(const char* name) const { return control<ColorLabel>(*form_, name); }
-    QPlainTextEdit* typingArea() const { return control<QPlainTextEdit>(*form_, "edtText"); }
+    TypingArea* typingArea() const { return control<TypingArea>(*form_, "edtText"); }
     QLineEdit* edit(const char* name) const { return control<QLineEdit>(*form_, name); }
     QString focusName() const {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -123,13 +125,13 @@ void InteractionTest::startsWithFAndJActiveAndEmptyDisplays() {
     }
     QCOMPARE(keys, 31);
     for (const char* display : {"edtWord", "edtSpd", "edtAcc"}) QCOMPARE(edit(display)->text(), "");
-    QCOMPARE(typingArea()->toPlainText(), "");
+    QCOMPARE(typingArea()->typedText(), "");
     QCOMPARE(focusName(), "edtText");
 }
 
 void InteractionTest::typingWorksAtOnce() {
     typeKeys("fj");
-    QCOMPARE(typingArea()->toPlainText(), "fj");
+    QCOMPARE(typingArea()->typedText(), "fj");
     QCOMPARE(recorded(), "fj");
 }
 
@@ -224,7 +226,7 @@ void InteractionTest::typingADrillWordFastActivatesDAndK() {
     QCOMPARE(label("lblK")->color(), kBlue);
     QCOMPARE(label("lblS")->color(), kWhite);
     QVERIFY(isActive("d") && isActive("k"));
-    QCOMPARE(typingArea()->toPlainText(), "ffj ");
+    QCOMPARE(typingArea()->typedText(), "ffj ");
     QVERIFY(!edit("edtWord")->text().isEmpty());
     QVERIFY(edit("edtWord")->text() != "ffj");
     // The keyboard shows the new keys in blue.
@@ -283,7 +285,7 @@ void InteractionTest::charactersReachTheHandlerBeforeTheyApply() {
     QFETCH(QString, text);
     keys.simulate(typingArea());
     QCOMPARE(QByteArray::fromStdString(this->recorded()), recorded);
-    QCOMPARE(typingArea()->toPlainText(), text);
+    QCOMPARE(typingArea()->typedText(), text);
 }
 
 void InteractionTest::inputMethodCommitsArriveOneByOne_data() {
@@ -310,7 +312,7 @@ void InteractionTest::inputMethodCommitsArriveOneByOne() {
     event.setCommitString(commit);
     QApplication::sendEvent(typingArea(), &event);
     QCOMPARE(QByteArray::fromStdString(this->recorded()), recorded);
-    QCOMPARE(typingArea()->toPlainText(), text);
+    QCOMPARE(typingArea()->typedText(), text);
     QCOMPARE(boxes_->seen.size(), failing ? 1 : 0);
 }
 
@@ -318,10 +320,10 @@ void InteractionTest::tabLeavesTheTypingArea() {
     typeKeys("f");
     QTest::keyClick(window(), Qt::Key_Tab);
     QCOMPARE(focusName(), "edtWord");
-    QCOMPARE(typingArea()->toPlainText(), "f");
+    QCOMPARE(typingArea()->typedText(), "f");
     typeKeys("j");  // lands in the read-only word display, not in the typing area
     QCOMPARE(recorded(), "f");
-    QCOMPARE(typingArea()->toPlainText(), "f");
+    QCOMPARE(typingArea()->typedText(), "f");
     QTest::keyClick(window(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focusName(), "edtText");
     typeKeys("j");
@@ -333,11 +335,11 @@ void InteractionTest::resetKeepsTheFocus() {
     typeKeys("fx");
     click("btnReset");
     QCOMPARE(focusName(), "btnReset");
-    QCOMPARE(typingArea()->toPlainText(), "");
+    QCOMPARE(typingArea()->typedText(), "");
     QCOMPARE(edit("edtWord")->text(), "");
     // Typing now does not reach the typing area.
     typeKeys("f");
-    QCOMPARE(typingArea()->toPlainText(), "");
+    QCOMPARE(typingArea()->typedText(), "");
     QCOMPARE(recorded(), "fx");
 }
 
@@ -347,7 +349,7 @@ void InteractionTest::startMovesTheFocusToTheTypingArea() {
     click("btnStart");
     QCOMPARE(focusName(), "edtText");
     typeKeys("f");
-    QCOMPARE(typingArea()->toPlainText(), "f");
+    QCOMPARE(typingArea()->typedText(), "f");
 }
 
 void InteractionTest::focusedButtonIsPressedBySpaceOrEnter_data() {
@@ -367,7 +369,7 @@ void InteractionTest::focusedButtonIsPressedBySpaceOrEnter() {
     QCOMPARE(focusName(), "edtText");
     // Enter in the typing area is a line break, not a press of any button.
     QTest::keyClick(window(), Qt::Key_Return);
-    QCOMPARE(typingArea()->toPlainText(), "\n");
+    QCOMPARE(typingArea()->typedText(), "\n");
     QCOMPARE(edit("edtWord")->text(), "ffj");
 }
 
@@ -385,12 +387,12 @@ void InteractionTest::handlerErrorLeavesItsCharacterOut() {
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.buttonCount, 1);
     QVERIFY(box.applicationModal);
-    QCOMPARE(typingArea()->toPlainText(), "ab");
+    QCOMPARE(typingArea()->typedText(), "ab");
     QCOMPARE(recorded(), "ab");
     // The program goes on: the next character is taken as usual.
     tick_.failure.reset();
     typeKeys("d");
-    QCOMPARE(typingArea()->toPlainText(), "abd");
+    QCOMPARE(typingArea()->typedText(), "abd");
     QCOMPARE(recorded(), "abd");
     QCOMPARE(focusName(), "edtText");
 }
@@ -401,7 +403,7 @@ void InteractionTest::wordEndInErrorIsNotApplied() {
     typeKeys(" ");
     QCOMPARE(boxes_->seen.size(), 1);
     QCOMPARE(boxes_->seen.front().text, "Division by zero.");
-    QCOMPARE(typingArea()->toPlainText(), "f");
+    QCOMPARE(typingArea()->typedText(), "f");
     QCOMPARE(form_->trainer().state().FTotal, 0);
 }
 
@@ -435,7 +437,7 @@ void InteractionTest::legendTextsCanBeEdited() {
     typeKeys("s");
     QCOMPARE(edit("Edit1")->text(), "Little Fingers");
     QCOMPARE(recorded(), "");
-    QCOMPARE(typingArea()->toPlainText(), "");
+    QCOMPARE(typingArea()->typedText(), "");
 }
 
 void InteractionTest::textsReadBackExactlyAsWritten_data() {
@@ -469,7 +471,7 @@ void InteractionTest::longParagraphReadsBackAsTyped() {
     while (typed.size() < 1500) typed += QStringLiteral("fjdk jf kd ");
     typeKeys(typed);
     QCoreApplication::processEvents();
-    QVERIFY(typingArea()->document()->blockCount() > 1);
+    QVERIFY(static_cast<QPlainTextEdit*>(typingArea())->document()->blockCount() > 1);
     QCOMPARE(QString::fromStdString(form_->text(TextControl::edtText)), typed);
 }
 

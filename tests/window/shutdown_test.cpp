@@ -11,8 +11,10 @@
 #include "Unit1.h"
 #include "support/controls.h"
 #include "support/manual_tick.h"
+#include "typing_area.h"
 
 using tapwise::TForm1;
+using tapwise::TypingArea;
 using tapwise::testing::control;
 using tapwise::testing::ManualTick;
 
@@ -35,7 +37,7 @@ class ShutdownTest : public QObject {
     int runLoopWith(const std::function<void()>& action);
     void click(const char* name) const;
     void type(const char* keys) const;
-    QPlainTextEdit* typingArea() const { return control<QPlainTextEdit>(*form_, "edtText"); }
+    TypingArea* typingArea() const { return control<TypingArea>(*form_, "edtText"); }
     // Destroys the window and returns how often FormDestroy ran in all.
     int destroyForm();
 
@@ -160,7 +162,7 @@ void ShutdownTest::closingWhileTheErrorBoxIsOpenEndsTheLoopWithZero() {
     // the window went away; the failed key was not applied.
     QVERIFY(handlerReturned);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(typingArea()->toPlainText(), "ff");
+    QCOMPARE(typingArea()->typedText(), "ff");
     QCOMPARE(formDestroyRuns_, 0);
     QCOMPARE(destroyForm(), 1);
 }

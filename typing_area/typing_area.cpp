@@ -2,6 +2,7 @@
 #include "typing_area.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,10 +17,12 @@
 #include <utility>
 
 #include "continuation_breaks.h"
+#include "paragraph_cursor.h"
 #include "split_paragraph_layout.h"
 #include "typed_document.h"
 #include "typed_key.h"
 #include "typed_mime_data.h"
+#include "typing_area_accessible.h"
 
 namespace tapwise {
 
@@ -34,6 +37,7 @@ class TypingArea::Handling {
         if (!outermost_) return;
         area_.settle();
         area_.handling_ = false;
+        area_.reportCursor();
     }
     Handling(const Handling&) = delete;
     Handling& operator=(const Handling&) = delete;
@@ -82,6 +86,7 @@ bool actsBackwards(const QKeyEvent& event) {
 }  // namespace
 
 TypingArea::TypingArea(QWidget* parent) : QPlainTextEdit(parent) {
+    TypingAreaAccessible::install();
     // A document of the area's own, laid out so that a paragraph held in several blocks looks
     // as one.
     auto* document = new QTextDocument(this);
@@ -107,11 +112,104 @@ TypingArea::TypingArea(QWidget* parent) : QPlainTextEdit(parent) {
         if (!handling_) scheduleSettle();
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        if (!handling_) keepCursorOffBreaks(Landing::Forward);
+        if (handling_) return;
+        keepCursorOffBreaks(Landing::Forward);
+        reportCursor();
     });
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] {
+        if (!handling_) reportCursor();
+    });
+    connect(typed_, &TypedDocument::typedTextChanged, this, &TypingArea::reportTypedEdit);
 }
 
 QString TypingArea::typedText() const { return typed_->plainText(); }
+
+QString TypingArea::typedText(int from, int to) const {
+    const int length = typedLength();
+    from = std::clamp(from, 0, length);
+    to = std::clamp(to, from, length);
+    return typed_->text(from, to).replace(QChar(QChar::ParagraphSeparator), u'\n');
+}
+
+int TypingArea::typedLength() const { return typed_->typedLength(); }
+
+void TypingArea::setTypedText(const QString& text) { setPlainText(text); }
+
+void TypingArea::replaceTypedText(int from, int to, const QString& text) {
+    Handling handling(*this);
+    const ContinuationBreaks& breaks = typed_->breaks();
+    const int length = typedLength();
+    from = std::clamp(from, 0, length);
+    to = std::clamp(to, from, length);
+    QTextCursor cursor(document());
+    cursor.setPosition(breaks.documentPosition(from));
+    cursor.setPosition(breaks.documentPosition(to), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    if (text.isEmpty()) {
+        // What a paste of nothing over a selection would do, if a paste could carry nothing.
+        EditKindScope kind(*typed_, EditKind::Step);
+        cursor.removeSelectedText();
+        setTextCursor(cursor);
+    } else {
+        QMimeData pasted;
+        pasted.setText(text);
+        insertFromMimeData(&pasted);
+    }
+    keepCursorOffBreaks(Landing::Forward);
+}
+
+int TypingArea::typedCursorPosition() const {
+    return typed_->breaks().typedPosition(textCursor().position());
+}
+
+int TypingArea::typedAnchor() const {
+    return typed_->breaks().typedPosition(textCursor().anchor());
+}
+
+void TypingArea::setTypedSelection(int anchor, int position) {
+    Handling handling(*this);
+    const ContinuationBreaks& breaks = typed_->breaks();
+    const int length = typedLength();
+    QTextCursor cursor(document());
+    cursor.setPosition(breaks.documentPosition(std::clamp(anchor, 0, length)));
+    cursor.setPosition(breaks.documentPosition(std::clamp(position, 0, length)),
+                       QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    keepCursorOffBreaks(Landing::Forward);
+}
+
+void TypingArea::reportTypedEdit(int from, const QString& removed, const QString& added) {
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, from, added);
+        TypingAreaAccessible::send(event);
+    } else if (added.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, from, removed);
+        TypingAreaAccessible::send(event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, from, removed, added);
+        TypingAreaAccessible::send(event);
+    }
+}
+
+void TypingArea::reportCursor() {
+    // Nothing to do per key unless an assistive technology listens.
+    if (!QAccessible::isActive()) return;
+    const int cursor = typedCursorPosition();
+    const int anchor = typedAnchor();
+    if (cursor == reportedCursor_ && anchor == reportedAnchor_) return;
+    // A selection came, went or changed.
+    const bool selectionChanged = anchor != cursor || reportedAnchor_ != reportedCursor_;
+    reportedCursor_ = cursor;
+    reportedAnchor_ = anchor;
+    if (selectionChanged) {
+        QAccessibleTextSelectionEvent selection(this, std::min(anchor, cursor),
+                                                std::max(anchor, cursor));
+        selection.setCursorPosition(cursor);
+        TypingAreaAccessible::send(selection);
+    }
+    QAccessibleTextCursorEvent moved(this, cursor);
+    TypingAreaAccessible::send(moved);
+}
 
 bool TypingArea::offer(const QString& character) const { return !handler_ || handler_(character); }
 
@@ -163,6 +261,10 @@ void TypingArea::editByKey(QKeyEvent* event) {
     const bool removesOne = !textCursor().hasSelection() &&
                             (isPlainBackspace(*event) || event->matches(QKeySequence::Delete));
     EditKindScope kind(*typed_, removesOne ? EditKind::Deleting : EditKind::Typing);
+    if (actByWord(*event)) {
+        event->accept();
+        return;
+    }
     stepOntoBreakFor(*event);
     QPlainTextEdit::keyPressEvent(event);
     if (matchesAny(*event, {QKeySequence::MoveToPreviousLine, QKeySequence::MoveToNextLine,
@@ -175,6 +277,54 @@ void TypingArea::editByKey(QKeyEvent* event) {
     } else {
         keepCursorOffBreaks(Landing::Forward);
     }
+}
+
+bool TypingArea::actByWord(const QKeyEvent& event) {
+    // The keys a text edit moves or deletes by words with, and how it does so.
+    struct WordKey {
+        QKeySequence::StandardKey key;
+        QTextCursor::MoveOperation move;
+        bool select;
+        bool remove;
+    };
+    static constexpr WordKey kWordKeys[] = {
+        {QKeySequence::MoveToNextWord, QTextCursor::WordRight, false, false},
+        {QKeySequence::MoveToPreviousWord, QTextCursor::WordLeft, false, false},
+        {QKeySequence::SelectNextWord, QTextCursor::WordRight, true, false},
+        {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft, true, false},
+        {QKeySequence::DeleteEndOfWord, QTextCursor::NextWord, true, true},
+        {QKeySequence::DeleteStartOfWord, QTextCursor::PreviousWord, true, true},
+    };
+    // Every word key is an arrow, Backspace or Delete with a modifier; a letter is not looked up.
+    const int pressed = event.key();
+    if (event.modifiers() == Qt::NoModifier ||
+        (pressed != Qt::Key_Left && pressed != Qt::Key_Right && pressed != Qt::Key_Backspace &&
+         pressed != Qt::Key_Delete)) {
+        return false;
+    }
+    const auto* word =
+        std::find_if(std::begin(kWordKeys), std::end(kWordKeys),
+                     [&event](const WordKey& entry) { return event.matches(entry.key); });
+    if (word == std::end(kWordKeys)) return false;
+    // A deletion over a selection deletes the selection; a text edit does it alike.
+    if (word->remove && textCursor().hasSelection()) return false;
+    const int from = typedCursorPosition();
+    const int to = actInParagraph(*typed_, from, [word](QTextCursor& cursor) {
+                       cursor.setVisualNavigation(!word->remove);
+                       cursor.movePosition(word->move);
+                   }).second;
+    // Leaving the paragraph, the area's own handling does what a text edit does.
+    if (to == from) return false;
+    const ContinuationBreaks& breaks = typed_->breaks();
+    QTextCursor cursor = textCursor();
+    const int anchor = word->select ? typedAnchor() : to;
+    cursor.setPosition(breaks.documentPosition(anchor));
+    cursor.setPosition(breaks.documentPosition(to), QTextCursor::KeepAnchor);
+    if (word->remove) cursor.removeSelectedText();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    keepCursorOffBreaks(Landing::Forward);
+    return true;
 }
 
 void TypingArea::stepOntoBreakFor(const QKeyEvent& event) {
@@ -379,6 +529,20 @@ void TypingArea::mouseReleaseEvent(QMouseEvent* event) {
 void TypingArea::mouseDoubleClickEvent(QMouseEvent* event) {
     Handling handling(*this);
     QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && textCursor().hasSelection()) {
+        // The word under the pointer, whole even where it runs across a break.
+        const int clicked = typed_->breaks().typedPosition(
+            cursorForPosition(event->position().toPoint()).position());
+        const auto [anchor, position] = actInParagraph(*typed_, clicked, [](QTextCursor& cursor) {
+            cursor.select(QTextCursor::WordUnderCursor);
+        });
+        if (anchor != position) {
+            // A double click selects without scrolling, which setting the cursor would do.
+            const int top = verticalScrollBar()->value();
+            setTypedSelection(anchor, position);
+            verticalScrollBar()->setValue(top);
+        }
+    }
     if (event->button() == Qt::LeftButton) {
         sinceDoubleClick_.start();
         doubleClickAt_ = event->position();

@@ -2,6 +2,7 @@
 #include "typed_history.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 
 namespace tapwise {
 namespace {
@@ -181,6 +182,11 @@ auto TypedHistory::readRange(int from, int to, Read read) const {
 
 QString TypedHistory::text(int from, int to) const {
     return readRange(from, to, [](const QTextCursor& range) { return range.selectedText(); });
+}
+
+std::pair<int, int> TypedHistory::paragraphAround(int position) const {
+    const QTextBlock block = document_.findBlock(position);
+    return {block.position(), block.position() + block.length() - 1};
 }
 
 QTextDocumentFragment TypedHistory::fragment(int from, int to) const {

@@ -1,13 +1,39 @@
 // SPDX-License-Identifier: MIT
 // The multi-line typing area. Every character typed into it, by a key or through an input
 // method, is offered to a handler before the area applies it; a character that the handler
-// refuses is not applied.
+// refuses is not applied. Pasted and dropped text, and text put in by an assistive technology,
+// goes in without the handler, as a paste does.
+//
+// Contract: to everything outside it, the area holds the typed text, and every position it
+// takes or gives counts typed characters (a typed paragraph break is one character, '\n'). Its
+// keys, mouse, menu, clipboard, drag and drop, input methods, undo and redo and accessibility
+// interface behave as those of a plain QPlainTextEdit given the same input.
 //
 // A user who never presses Enter types one paragraph that grows without end, and a text edit
 // lays its whole paragraph out again on every key. The area therefore keeps its document in
 // short blocks (see ParagraphSplitter): a long paragraph is held in several, split where its
-// lines start, so it looks the same. Everything that reads, copies or edits the text treats
-// those breaks as absent, and the area keeps its own undo history of the typed text.
+// lines start, so it looks the same. Three invariants hold whenever the area is not inside one of
+// its own event handlers:
+//   1. every break that nobody typed sits where the unsplit paragraph starts a visual line
+//      (while an input method composes text, the breaks wait for the composition to end);
+//   2. the typed text equals the document's text with those breaks taken out;
+//   3. the cursor and the selection's anchor never rest at the end of a block that the next
+//      block continues (that typed position is the start of the next block).
+// brokenInvariant() in typing_area_invariants.h checks them; the tests run it after every edit.
+//
+// Why it still inherits QPlainTextEdit: the area must be the very widget that has the focus,
+// paints, scrolls, takes input-method events and carries the accessible text, and the form
+// places it, styles it and gives it the focus as any text edit. Every virtual route is
+// overridden to work in typed terms. The non-virtual members of QPlainTextEdit that expose the
+// document (toPlainText(), document(), textCursor(), blockCount(), find() and the like) see the
+// blocks: they are private here, and the typed members below stand in for them; only a caller
+// that turns the area into a QPlainTextEdit reaches them. undo() and redo() are the area's own;
+// called through a QPlainTextEdit pointer they would act on the document, which keeps no
+// history, and do nothing.
+//
+// To a screen reader (see typing_area_accessible.h) the area's text, offsets, boundaries, caret
+// and selection are typed ones, and it reports each change of the typed text at typed
+// positions; splitting and joining blocks reports nothing.
 #pragma once
 
 #include <QElapsedTimer>
@@ -35,6 +61,21 @@ class TypingArea final : public QPlainTextEdit {
 
     // The text as typed: what toPlainText() would give if no paragraph had been split.
     [[nodiscard]] QString typedText() const;
+    // The typed text between two typed positions (clamped to the text), breaks as '\n'.
+    [[nodiscard]] QString typedText(int from, int to) const;
+    // How many characters the typed text holds.
+    [[nodiscard]] int typedLength() const;
+    // Replaces the whole text, as setPlainText() does: no history before it, cursor at the start.
+    void setTypedText(const QString& text);
+    // Replaces the typed text between two typed positions by `text`, as a paste does: one step
+    // of the history, no character offered to the handler, the cursor after the new text.
+    void replaceTypedText(int from, int to, const QString& text);
+
+    // The cursor and the selection's other end, in typed positions.
+    [[nodiscard]] int typedCursorPosition() const;
+    [[nodiscard]] int typedAnchor() const;
+    // Selects from `anchor` to `position` (both typed, clamped); equal, they place the cursor.
+    void setTypedSelection(int anchor, int position);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
@@ -59,6 +100,23 @@ class TypingArea final : public QPlainTextEdit {
     void insertFromMimeData(const QMimeData* source) override;
 
   private:
+    // QPlainTextEdit's members that read or take document positions or text with the breaks in
+    // it, closed to users of the area (through a QPlainTextEdit they still reach the document).
+    using QPlainTextEdit::blockCount;
+    using QPlainTextEdit::cursorForPosition;
+    using QPlainTextEdit::document;
+    using QPlainTextEdit::extraSelections;
+    using QPlainTextEdit::find;
+    using QPlainTextEdit::moveCursor;
+    using QPlainTextEdit::setDocument;
+    using QPlainTextEdit::setExtraSelections;
+    using QPlainTextEdit::setTextCursor;
+    using QPlainTextEdit::textCursor;
+    using QPlainTextEdit::toPlainText;
+
+    friend class TypingAreaAccessible;
+    friend QString brokenInvariant(const TypingArea& area);
+
     // How the cursor came to a position; it decides where a cursor that ended up at the end of
     // a block that the next one continues goes, since the whole paragraph has one position there
     // and shows it differently depending on the move.
@@ -73,6 +131,9 @@ class TypingArea final : public QPlainTextEdit {
     [[nodiscard]] bool offer(const QString& character) const;
     void typeCharacters(const QStringList& characters);
     void editByKey(QKeyEvent* event);
+    // Moves, selects or deletes by a word for the keys that do so, in the typed paragraph;
+    // returns false for other keys and where the move leaves the paragraph.
+    bool actByWord(const QKeyEvent& event);
     // Puts the cursor on the side of a break where `event` acts: before it for keys that act
     // backwards, after it for the others.
     void stepOntoBreakFor(const QKeyEvent& event);
@@ -91,6 +152,10 @@ class TypingArea final : public QPlainTextEdit {
     [[nodiscard]] bool composing() const;
     [[nodiscard]] int topTypedPosition() const;
     void showAtTop(int typedPosition);
+    // Tells an assistive technology, if one listens, of a change of the typed text or of a move
+    // of the typed cursor or selection.
+    void reportTypedEdit(int from, const QString& removed, const QString& added);
+    void reportCursor();
 
     CharacterHandler handler_;
     TypedDocument* typed_ = nullptr;
@@ -103,6 +168,9 @@ class TypingArea final : public QPlainTextEdit {
     QElapsedTimer sinceDoubleClick_;
     QPointF doubleClickAt_;
     bool selectingParagraphs_ = false;
+    // The typed cursor and anchor last reported to an assistive technology.
+    int reportedCursor_ = 0;
+    int reportedAnchor_ = 0;
 };
 
 }  // namespace tapwise

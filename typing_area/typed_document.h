@@ -39,6 +39,10 @@ class TypedDocument final : public QObject {
     // QChar::ParagraphSeparator.
     [[nodiscard]] QString text(int typedFrom, int typedTo) const;
     [[nodiscard]] int typedLength() const { return history_.length(); }
+    // The start and the end (before its break) of the typed paragraph at a typed position.
+    [[nodiscard]] std::pair<int, int> typedParagraph(int typedPosition) const {
+        return history_.paragraphAround(typedPosition);
+    }
     // The typed text between two document positions, with its formats.
     [[nodiscard]] QTextDocumentFragment fragment(int from, int to) const;
 
@@ -69,6 +73,10 @@ class TypedDocument final : public QObject {
     void redoAvailable(bool available);
     // The document was edited; the edit waits to be settled.
     void edited();
+    // The typed text changed: `removed` at typed position `from` became `added` (paragraph
+    // breaks as '\n', the parts left as they were taken off both ends). Emitted only while an
+    // assistive technology listens, for edits, undo and redo, never for splits and joins.
+    void typedTextChanged(int from, const QString& removed, const QString& added);
 
   private:
     enum class Origin {
@@ -80,6 +88,7 @@ class TypedDocument final : public QObject {
     void documentChanged(int from, int removed, int added);
     void widenUnsettled(int from, int removed, int added);
     std::optional<int> replay(const std::optional<HistoryStep>& step);
+    void reportChange(int from, QString removed, QString added);
 
     QTextDocument& document_;
     ContinuationBreaks breaks_;
@@ -89,6 +98,8 @@ class TypedDocument final : public QObject {
     EditKind kind_ = EditKind::Typing;
     // The document positions that edits touched since the last settling.
     std::optional<std::pair<int, int>> unsettled_;
+    // What an undo or a redo is replacing, read before it does so.
+    QString replayedText_;
 };
 
 }  // namespace tapwise

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <optional>
+#include <utility>
 
 #include "continuation_breaks.h"
 
@@ -54,6 +55,8 @@ class TypedHistory final : public QObject {
     [[nodiscard]] QString text(int from, int to) const;
     [[nodiscard]] QTextDocumentFragment fragment(int from, int to) const;
     [[nodiscard]] int length() const { return document_.characterCount() - 1; }
+    // The start and the end (before its break) of the typed paragraph that holds `position`.
+    [[nodiscard]] std::pair<int, int> paragraphAround(int position) const;
 
   signals:
     void undoAvailable(bool available);

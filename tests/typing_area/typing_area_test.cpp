@@ -20,15 +20,23 @@
 #include <functional>
 #include <memory>
 
-#include "form_builder.h"
 #include "typing_area.h"
+#include "typing_area_invariants.h"
 
 using tapwise::TypingArea;
 
 namespace {
 
-constexpr int kWidth = 401;  // the typing area's place in the window
+constexpr int kWidth = 401;  // the size the window gives the typing area
 constexpr int kHeight = 145;
+
+// The window's font for the typing area.
+QFont typingFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(16);
+    return font;
+}
 
 // Words of a drill, some long, joined by spaces into a text of `length` characters; the same
 // text every time.
@@ -76,13 +84,26 @@ QStringList shownLines(const QPlainTextEdit& edit) {
     return lines;
 }
 
-// Types `text` key by key, Enter for each line feed.
+// Checks the typing area's invariants, when `edit` is one.
+void checkInvariants(const QWidget& edit) {
+    if (const auto* area = qobject_cast<const TypingArea*>(&edit)) {
+        const QString broken = tapwise::brokenInvariant(*area);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    }
+}
+
+// Types `text` key by key, Enter for each line feed; the typing area's invariants are checked
+// after each word.
 void type(QWidget& edit, const QString& text) {
     const QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) QTest::keyClick(&edit, Qt::Key_Return);
-        QTest::keyClicks(&edit, lines.at(i));
+        for (const QChar character : lines.at(i)) {
+            QTest::keyClicks(&edit, QString(character));
+            if (character == u' ') checkInvariants(edit);
+        }
     }
+    checkInvariants(edit);
 }
 
 int typedCursor(QWidget& edit) { return edit.inputMethodQuery(Qt::ImAbsolutePosition).toInt(); }
@@ -105,7 +126,9 @@ void placeCursor(QPlainTextEdit& edit, int position) {
 
 // The document position of the start of the block after the first one: in a paragraph that the
 // typing area holds in several blocks, a break it made.
-int firstBreak(const TypingArea& area) { return area.document()->firstBlock().next().position(); }
+int firstBreak(const QPlainTextEdit& area) {
+    return area.document()->firstBlock().next().position();
+}
 
 void paste(QWidget& edit, const QString& text) {
     QApplication::clipboard()->setText(text);
@@ -143,6 +166,8 @@ class TypingAreaTest : public QObject {
     void menuUndoesTheTypedText();
     void settingTheTextStartsOver();
     void tripleClickSelectsTheWholeParagraph();
+    void wordsAreWholeAcrossABreak_data();
+    void wordsAreWholeAcrossABreak();
     void inputMethodSeesTheTypedText();
     void inputMethodReplacesAcrossABreak();
     void inputMethodCompositionIsKeptWhole();
@@ -154,6 +179,7 @@ class TypingAreaTest : public QObject {
         act(*area_);
         act(*plain_);
         QCoreApplication::processEvents();
+        checkInvariants(*area_);
     }
     void typeIntoBoth(const QString& text) {
         both([&text](QPlainTextEdit& edit) { type(edit, text); });
@@ -163,6 +189,8 @@ class TypingAreaTest : public QObject {
     }
     // Both edits show the same lines and hold the same text.
     void compareBoth() const;
+    // The typing area as the text edit it is built on, to look at its blocks.
+    [[nodiscard]] QPlainTextEdit& edit() const { return *area_; }
 
     std::unique_ptr<TypingArea> area_;
     std::unique_ptr<QPlainTextEdit> plain_;
@@ -177,7 +205,7 @@ void TypingAreaTest::init() {
     plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     both([](QPlainTextEdit& edit) {
-        edit.setFont(tapwise::formFont(-16));
+        edit.setFont(typingFont());
         edit.resize(kWidth, kHeight);
         edit.show();
     });
@@ -223,7 +251,7 @@ void TypingAreaTest::keepsTheTypedText() {
     }
     QCoreApplication::processEvents();
     // Held in more blocks than it has paragraphs.
-    QVERIFY(area_->document()->blockCount() > text.count(u'\n') + 1);
+    QVERIFY(edit().document()->blockCount() > text.count(u'\n') + 1);
     QCOMPARE(area_->typedText(), text);
 }
 
@@ -259,7 +287,7 @@ void TypingAreaTest::paintsLikeOneParagraph() {
             type(edit, text);
         }
     });
-    QVERIFY(area_->document()->blockCount() > 1);
+    QVERIFY(edit().document()->blockCount() > 1);
     QCOMPARE(area_->verticalScrollBar()->maximum(), plain_->verticalScrollBar()->maximum());
     // Every line at the top of the view in turn.
     for (int top = 0; top <= plain_->verticalScrollBar()->maximum(); ++top) {
@@ -354,7 +382,7 @@ void TypingAreaTest::copiesTheTypedText() {
 
 void TypingAreaTest::arrowsStepOverABreakInOnePress() {
     typeIntoBoth(drillText(900));
-    QVERIFY(area_->document()->blockCount() > 2);
+    QVERIFY(edit().document()->blockCount() > 2);
     keyIntoBoth(Qt::Key_Home, Qt::ControlModifier);
     // The cursor is also drawn where the plain edit draws it: at a break, at the start of the
     // next line.
@@ -537,7 +565,7 @@ void TypingAreaTest::settingTheTextStartsOver() {
     area_->setPlainText(QString());
     QCoreApplication::processEvents();
     QCOMPARE(area_->typedText(), QString());
-    QCOMPARE(area_->document()->blockCount(), 1);
+    QCOMPARE(edit().document()->blockCount(), 1);
     // Nothing to undo.
     QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(area_->typedText(), QString());
@@ -566,6 +594,76 @@ void TypingAreaTest::tripleClickSelectsTheWholeParagraph() {
     const QString copied = QApplication::clipboard()->text();
     QTest::keyClick(area_.get(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(copied.size() > 1000);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TypingAreaTest::wordsAreWholeAcrossABreak_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");  // from the first break, where the cursor starts
+    QTest::addColumn<QString>("action");
+    const QStringList actions{
+        QStringLiteral("double-click"),     QStringLiteral("triple-click"),
+        QStringLiteral("ctrl+right"),       QStringLiteral("ctrl+left"),
+        QStringLiteral("ctrl+shift+right"), QStringLiteral("ctrl+shift+left"),
+        QStringLiteral("ctrl+backspace"),   QStringLiteral("ctrl+delete"),
+    };
+    for (const QString& action : actions) {
+        for (const int offset : {-3, 0, 2}) {
+            QTest::addRow("%s at %d, no spaces", qPrintable(action), offset)
+                << unbrokenText(1000) << offset << action;
+            QTest::addRow("%s at %d, drill", qPrintable(action), offset)
+                << drillText(1000) << offset << action;
+        }
+    }
+}
+
+void TypingAreaTest::wordsAreWholeAcrossABreak() {
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QString, action);
+    typeIntoBoth(text);
+    // The first break's typed position: the start of the block after it.
+    const int typed = edit().document()->firstBlock().length() - 1 + offset;
+    placeCursor(*plain_, typed);
+    area_->setTypedSelection(typed, typed);
+    QVERIFY(sameCursorPlace(*area_, *plain_));
+    const QPoint at = plain_->cursorRect().center() + QPoint(2, 0);
+    const auto key = [this](Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
+        for (int i = 0; i < 3; ++i) {
+            keyIntoBoth(pressed, modifiers);
+            QCOMPARE(area_->typedCursorPosition(), plain_->textCursor().position());
+        }
+    };
+    if (action == u"double-click") {
+        both([&at](QPlainTextEdit& edit) {
+            QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, at);
+        });
+    } else if (action == u"triple-click") {
+        both([&at](QPlainTextEdit& edit) {
+            QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, at);
+        });
+    } else if (action == u"ctrl+right") {
+        key(Qt::Key_Right, Qt::ControlModifier);
+    } else if (action == u"ctrl+left") {
+        key(Qt::Key_Left, Qt::ControlModifier);
+    } else if (action == u"ctrl+shift+right") {
+        key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (action == u"ctrl+shift+left") {
+        key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (action == u"ctrl+backspace") {
+        key(Qt::Key_Backspace, Qt::ControlModifier);
+    } else if (action == u"ctrl+delete") {
+        key(Qt::Key_Delete, Qt::ControlModifier);
+    }
+    compareBoth();
+    QCOMPARE(area_->verticalScrollBar()->value(), plain_->verticalScrollBar()->value());
+    QCOMPARE(area_->typedAnchor(), plain_->textCursor().anchor());
+    QCOMPARE(area_->typedCursorPosition(), plain_->textCursor().position());
+    // And the selection copies the same.
+    keyIntoBoth(Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QTest::keyClick(area_.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
@@ -618,7 +716,7 @@ void TypingAreaTest::inputMethodCompositionIsKeptWhole() {
     QCOMPARE(area_->typedText(), drillText(1000));
     // Composed in a block that continues the paragraph, and still shown there.
     QVERIFY(firstBreak(*area_) <= 300);
-    QCOMPARE(area_->textCursor().block().layout()->preeditAreaText(), composed);
+    QCOMPARE(edit().textCursor().block().layout()->preeditAreaText(), composed);
     both([&composed](QPlainTextEdit& edit) {
         QInputMethodEvent commit;
         commit.setCommitString(composed);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "typed_document.h"
 
+#include <QAccessible>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,11 +46,23 @@ void TypedDocument::documentChanged(int from, int removed, int added) {
         return;
     }
     const std::optional<TypedEdit> edit = breaks_.update(from, removed, added);
+    // Reading what was replaced costs a little, so it is done only for a listener.
+    const bool reports = QAccessible::isActive();
     if (!edit) {
         // A new text as a whole, as setting the text or clearing it makes: no history before.
+        const QString before = reports ? history_.text(0, history_.length()) : QString();
         history_.reset(breaks_.typedText(0, document_.characterCount() - 1));
         unsettled_ = std::pair{0, document_.characterCount() - 1};
+        if (reports) reportChange(0, before, history_.text(0, history_.length()));
     } else {
+        if (reports) {
+            // An undo or a redo has changed the history already; what it replaced was read
+            // before.
+            const QString before = origin_ == Origin::Replay
+                                       ? replayedText_
+                                       : history_.text(edit->from, edit->from + edit->removed);
+            reportChange(edit->from, before, edit->added);
+        }
         if (origin_ == Origin::Edit) history_.record(*edit, kind_);
         widenUnsettled(from, removed, added);
     }
@@ -67,6 +80,25 @@ void TypedDocument::widenUnsettled(int from, int removed, int added) {
     };
     unsettled_ = std::pair{std::min(moved(unsettled_->first), from),
                            std::max(moved(unsettled_->second), from + added)};
+}
+
+void TypedDocument::reportChange(int from, QString removed, QString added) {
+    // A change reported for more than it changed (an input method marks its whole block) is
+    // told as what it changed.
+    qsizetype head = 0;
+    const qsizetype shorter = std::min(removed.size(), added.size());
+    while (head < shorter && removed.at(head) == added.at(head)) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           removed.at(removed.size() - 1 - tail) == added.at(added.size() - 1 - tail)) {
+        ++tail;
+    }
+    removed = removed.mid(head, removed.size() - head - tail);
+    added = added.mid(head, added.size() - head - tail);
+    if (removed.isEmpty() && added.isEmpty()) return;
+    const QChar separator(QChar::ParagraphSeparator);
+    emit typedTextChanged(from + static_cast<int>(head), removed.replace(separator, u'\n'),
+                          added.replace(separator, u'\n'));
 }
 
 bool TypedDocument::settle(int cursor) {
@@ -93,6 +125,10 @@ std::optional<int> TypedDocument::replay(const std::optional<HistoryStep>& step)
     QTextCursor cursor(&document_);
     cursor.setPosition(breaks_.documentPosition(edit.from));
     cursor.setPosition(breaks_.documentPosition(edit.from + edit.removed), QTextCursor::KeepAnchor);
+    // The history has taken the step already; what it replaces is still in the document.
+    if (QAccessible::isActive()) {
+        replayedText_ = breaks_.typedText(cursor.selectionStart(), cursor.selectionEnd());
+    }
     {
         Scoped origin(origin_, Origin::Replay);
         if (edit.added.isEmpty()) {
