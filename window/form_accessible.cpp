@@ -32,8 +32,8 @@ QAccessibleInterface* presentedAt(const QMainWindow* form, QPoint point) {
     if (form == nullptr) return nullptr;
     const std::vector<QWidget*> controls = presentedControls(*form);
     // Later controls lie over earlier ones.
-    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(*control);
+    for (std::size_t i = controls.size(); i-- > 0;) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(controls[i]);
         if (iface != nullptr && iface->rect().contains(point)) return iface;
     }
     return nullptr;

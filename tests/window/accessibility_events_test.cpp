@@ -210,9 +210,8 @@ void AccessibilityEventsTest::wordEndSaysTheNextWordAndTheFigures() {
     type(" ", 500);
     const QString third = edit("edtWord")->text();
     QCOMPARE(edit("edtAcc")->text(), "50");
-    QCOMPARE(noticesShown(),
-             QStringList{QStringLiteral("Next: %1. Speed %2 wpm, accuracy 50 %")
-                             .arg(third, edit("edtSpd")->text())});
+    QCOMPARE(noticesShown(), QStringList{QStringLiteral("Next: %1. Speed %2 wpm, accuracy 50 %")
+                                             .arg(third, edit("edtSpd")->text())});
     QCOMPARE(focusName(), "edtText");
 }
 
