@@ -38,6 +38,8 @@ struct Heard {
 };
 
 std::vector<Heard> heard;
+// The handler that was installed before the test's own, which still gets every event.
+QAccessible::UpdateHandler previousHandler = nullptr;
 
 void listen(QAccessibleEvent* event) {
     bool checked = false;
@@ -47,6 +49,7 @@ void listen(QAccessibleEvent* event) {
     const QAccessibleInterface* iface = event->accessibleInterface();
     heard.push_back({event->type(), event->object(), checked,
                      iface != nullptr ? iface->text(QAccessible::Name) : QString()});
+    if (previousHandler != nullptr) previousHandler(event);
 }
 
 }  // namespace
@@ -110,7 +113,6 @@ class AccessibilityEventsTest : public QObject {
 
     ManualTick tick_;
     std::unique_ptr<TForm1> form_;
-    QAccessible::UpdateHandler previous_ = nullptr;
 };
 
 void AccessibilityEventsTest::initTestCase() {
@@ -124,11 +126,12 @@ void AccessibilityEventsTest::init() {
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     heard.clear();
-    previous_ = QAccessible::installUpdateHandler(listen);
+    previousHandler = QAccessible::installUpdateHandler(listen);
 }
 
 void AccessibilityEventsTest::cleanup() {
-    QAccessible::installUpdateHandler(previous_);
+    QAccessible::installUpdateHandler(previousHandler);
+    previousHandler = nullptr;
     form_.reset();
     heard.clear();
 }
