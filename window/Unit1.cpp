@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,8 +15,12 @@
 
 #include "color_label.h"
 #include "error_box.h"
+#include "form_accessibility.h"
 #include "form_builder.h"
+#include "form_canvas.h"
 #include "form_description.h"
+#include "notice_text.h"
+#include "spoken_notice.h"
 #include "typing_area.h"
 
 namespace tapwise {
@@ -53,6 +58,8 @@ TForm1::~TForm1() {
 
 void TForm1::setUp() {
     Form1 = this;
+    // Before any widget exists, since Qt asks for a widget's interface once and keeps it.
+    installFormAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
     // A frame that can be resized, with a system menu, minimise and close, but no maximise.
@@ -69,7 +76,7 @@ void TForm1::setUp() {
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     setCentralWidget(scroller);
-    auto* canvas = new QWidget;
+    auto* canvas = new FormCanvas;
     canvas->setObjectName(QStringLiteral("canvas"));
     canvas->setMinimumSize(controlsExtent());
     canvas->setBackgroundRole(QPalette::Window);
@@ -77,6 +84,7 @@ void TForm1::setUp() {
     // In place before the controls exist, so that they are built in the window's font.
     scroller->setWidget(canvas);
     wireControls(buildControls(*canvas));
+    notice_ = new SpokenNotice(this);
 
     readDecimalSeparator();
     // Centred on the screen when first shown.
@@ -100,8 +108,10 @@ void TForm1::wireControls(const std::vector<QWidget*>& widgets) {
                 const auto label = entry.text == kSpaceBarCaption
                                        ? KeyLabel::Label1
                                        : keyLabelOfCaption(entry.text.front()).value();
-                labels_.at(indexOf(label)) = static_cast<ColorLabel*>(widget);
+                auto* key = static_cast<ColorLabel*>(widget);
+                labels_.at(indexOf(label)) = key;
                 widget->installEventFilter(this);
+                connect(key, &ColorLabel::clicked, this, &TForm1::keyLabelClicked);
                 break;
             }
             case Event::edtTextKeyPress:
@@ -164,10 +174,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             const bool clicked =
                 pressedLabel_ == watched && (*found)->rect().contains(mouse->position().toPoint());
             pressedLabel_ = nullptr;
-            if (clicked) {
-                const auto label = static_cast<KeyLabel>(found - labels_.begin());
-                runHandler([this, label] { KeyClick(label); });
-            }
+            if (clicked) (*found)->click();
             return true;
         }
         case QEvent::MouseButtonDblClick:
@@ -177,6 +184,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         default:
             return QMainWindow::eventFilter(watched, event);
     }
+}
+
+void TForm1::keyLabelClicked(ColorLabel* label) {
+    const auto found = std::find(labels_.begin(), labels_.end(), label);
+    if (found == labels_.end()) return;
+    const auto key = static_cast<KeyLabel>(found - labels_.begin());
+    runHandler([this, key] { KeyClick(key); });
+}
+
+void TForm1::sayNewWord(bool withFigures) {
+    // Without a screen reader nothing is composed, and the notice would do nothing anyway.
+    if (!wordWritten_ || !QAccessible::isActive()) return;
+    const QString word = shownText(TextControl::edtWord);
+    notice_->say(withFigures ? wordEndNotice(word, shownText(TextControl::edtSpd),
+                                             shownText(TextControl::edtAcc))
+                             : startNotice(word));
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -223,6 +246,7 @@ void TForm1::setText(TextControl control, std::string_view text) {
             break;
     }
     written_.at(slotOf(control)) = {std::string(text), shownText(control)};
+    if (control == TextControl::edtWord) wordWritten_ = true;
 }
 
 std::string TForm1::caption(KeyLabel label) const {
@@ -241,9 +265,18 @@ void TForm1::FormDestroy() { trainer_.FormDestroy(); }
 
 void TForm1::KeyClick(KeyLabel sender) { trainer_.KeyClick(sender); }
 
-void TForm1::edtTextKeyPress(const QString& key) { trainer_.edtTextKeyPress(key.toStdString()); }
+void TForm1::edtTextKeyPress(const QString& key) {
+    wordWritten_ = false;
+    trainer_.edtTextKeyPress(key.toStdString());
+    // Only a word end writes a drill word while typing.
+    sayNewWord(true);
+}
 
-void TForm1::btnStartClick() { trainer_.btnStartClick(); }
+void TForm1::btnStartClick() {
+    wordWritten_ = false;
+    trainer_.btnStartClick();
+    sayNewWord(false);
+}
 
 void TForm1::btnResetClick() { trainer_.btnResetClick(); }
 

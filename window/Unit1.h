@@ -20,6 +20,7 @@ class QLineEdit;
 namespace tapwise {
 
 class ColorLabel;
+class SpokenNotice;
 class TypingArea;
 
 class TForm1 final : public QMainWindow, public TrainerWindow {
@@ -70,6 +71,11 @@ class TForm1 final : public QMainWindow, public TrainerWindow {
     // Runs one of the program's handlers. An error that escapes it ends it there, with every
     // change made before kept, and is shown in the error box; returns whether it ran through.
     bool runHandler(const std::function<void()>& handler);
+    // Runs KeyClick for `label`, however it was clicked.
+    void keyLabelClicked(ColorLabel* label);
+    // Tells a listening screen reader the drill word the handler just wrote, with the figures
+    // at a word end; nothing when the handler wrote none.
+    void sayNewWord(bool withFigures);
     [[nodiscard]] QString shownText(TextControl control) const;
 
     void FormCreate();
@@ -89,6 +95,9 @@ class TForm1 final : public QMainWindow, public TrainerWindow {
     std::array<ColorLabel*, kKeyLabelCount> labels_{};
     std::array<WrittenText, 4> written_{};
     QObject* pressedLabel_ = nullptr;
+    SpokenNotice* notice_ = nullptr;
+    // Set when the trainer writes the drill word, so a handler can tell whether it made a new one.
+    bool wordWritten_ = false;
 };
 
 // The one window of the program, from the moment its construction begins until it is destroyed.

@@ -1,25 +1,45 @@
 // SPDX-License-Identifier: MIT
 // A text label that fills its whole rectangle with its own colour, as the key labels of the
-// on-screen keyboard do.
+// on-screen keyboard do. A key label is also a switch: it is on while it shows the active blue,
+// and a click (by the mouse or by a screen reader's action) asks for it to be switched.
 #pragma once
 
 #include <QLabel>
+#include <cstdint>
 
 #include "key_labels.h"
 
 namespace tapwise {
 
+// What a label is for: a caption over another control, or a key that can be switched.
+enum class LabelUse : std::uint8_t { Caption, Key };
+
 class ColorLabel final : public QLabel {
     Q_OBJECT
 
   public:
-    explicit ColorLabel(QWidget* parent);
+    // A label of `use`, which never changes: a screen reader is given a switch for a key and a
+    // plain text for a caption, decided when the label is first asked about.
+    explicit ColorLabel(QWidget* parent, LabelUse use = LabelUse::Caption);
 
     [[nodiscard]] Color color() const noexcept { return color_; }
-    // Repaints the label's background in `color` (a fixed or a scheme colour).
+    // Repaints the label's background in `color` (a fixed or a scheme colour). For a key whose
+    // being on changes, a listening screen reader is told; nothing is built when none listens.
     void setColor(Color color);
 
+    [[nodiscard]] bool isKey() const noexcept { return use_ == LabelUse::Key; }
+    // Whether this is a key that is on: one that shows the active blue.
+    [[nodiscard]] bool isOn() const noexcept { return isKey() && color_ == clBlue; }
+
+    // Emits clicked(): the one road by which a click on the label reaches its handler.
+    void click();
+
+  signals:
+    // The label was clicked, by the mouse or through its accessible action.
+    void clicked(tapwise::ColorLabel* label);
+
   private:
+    LabelUse use_;
     Color color_ = 0;
 };
 

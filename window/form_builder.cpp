@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -37,7 +38,9 @@ Qt::Alignment alignmentOf(TextLayout layout) {
 }
 
 QWidget* createLabel(const ControlRow& entry, QWidget& canvas) {
-    auto* label = new ColorLabel(&canvas);
+    // A label that is clicked to switch a key is a key; the others are captions.
+    auto* label =
+        new ColorLabel(&canvas, entry.event == Event::KeyClick ? LabelUse::Key : LabelUse::Caption);
     label->setColor(entry.color);
     label->setText(toQString(entry.text));
     label->setAlignment(alignmentOf(entry.layout));
@@ -118,8 +121,25 @@ std::vector<QWidget*> buildControls(QWidget& canvas) {
         if (entry.autoSize) widget->resize(widget->sizeHint());
         if (entry.handCursor) widget->setCursor(Qt::PointingHandCursor);
         if (!entry.hint.empty()) widget->setToolTip(toQString(entry.hint));
+        if (!entry.accessibleName.empty()) {
+            widget->setAccessibleName(toQString(entry.accessibleName));
+        }
+        if (!entry.accessibleDescription.empty()) {
+            widget->setAccessibleDescription(toQString(entry.accessibleDescription));
+        }
         if (entry.tabOrder >= 0) tabStops.emplace(entry.tabOrder, widget);
         widgets.push_back(widget);
+    }
+    // A caption names its control for a screen reader, which then reads the caption as the
+    // control's name.
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (kControls.at(i).buddy.empty()) continue;
+        const QString buddy = toQString(kControls.at(i).buddy);
+        const auto named = std::find_if(widgets.begin(), widgets.end(), [&](const QWidget* widget) {
+            return widget->objectName() == buddy;
+        });
+        auto* caption = qobject_cast<QLabel*>(widgets.at(i));
+        if (caption != nullptr && named != widgets.end()) caption->setBuddy(*named);
     }
     QWidget* previous = nullptr;
     for (const auto& [order, widget] : tabStops) {

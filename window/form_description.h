@@ -58,6 +58,13 @@ struct ControlRow {
     ShapeKind shape = ShapeKind::stRectangle;
     std::string_view text{};  // a label's or button's caption, a text field's text, a picture
     std::string_view hint{};  // shown while the mouse rests on the control
+    // What a screen reader calls the control, where neither its caption nor a caption tied to it
+    // names it.
+    std::string_view accessibleName{};
+    // What a screen reader tells about the control after its name (a key's finger).
+    std::string_view accessibleDescription{};
+    // The control a caption names for a screen reader (its buddy).
+    std::string_view buddy{};
     int fontHeight = kWindowFontHeight;
     bool underline = false;
     TextLayout layout = TextLayout::TopLeft;
@@ -142,6 +149,16 @@ constexpr Color fingerColor(std::size_t column) {
     return kFingers.at(column);
 }
 
+// The finger that strikes the key of a column (0 to 9), as a screen reader names it: columns 0 to
+// 4 belong to the left hand, 5 to 9 to the right.
+constexpr std::string_view fingerName(std::size_t column) {
+    constexpr std::array<std::string_view, 10> kFingers{
+        "Left little finger", "Left ring finger",   "Left middle finger", "Left index finger",
+        "Left index finger",  "Right index finger", "Right index finger", "Right middle finger",
+        "Right ring finger",  "Right little finger"};
+    return kFingers.at(column);
+}
+
 // A legend row: colour square, white frame and text field, 24 pixels below the one before.
 constexpr int legendTop(int row) { return 8 + 24 * row; }
 
@@ -164,6 +181,7 @@ inline constexpr std::array<ControlRow, kOtherCount> kOtherControls{{
      .kind = ControlKind::Label,
      .place = {118, 132, 181, 25},
      .text = kSpaceBarCaption,
+     .accessibleDescription = "Thumb",
      .layout = TextLayout::Centre,
      .handCursor = true,
      .event = Event::KeyClick},
@@ -200,12 +218,14 @@ inline constexpr std::array<ControlRow, kOtherCount> kOtherControls{{
      .place = {456, 216, 62, 13},
      .color = clBtnFace,
      .text = "Speed (wpm)",
+     .buddy = "edtSpd",
      .autoSize = true},
     {.name = "Label3",
      .kind = ControlKind::Label,
      .place = {456, 272, 36, 13},
      .color = clBtnFace,
      .text = "Acc (%)",
+     .buddy = "edtAcc",
      .autoSize = true},
     // The separator lines: vertical between keyboard and legend, horizontal under the keyboard.
     {.name = "Shape46", .place = {440, 0, 1, 383}},
@@ -215,12 +235,14 @@ inline constexpr std::array<ControlRow, kOtherCount> kOtherControls{{
      .place = {336, 144, 232, 56},
      .color = clBtnFace,
      .text = kBannerPicture,
-     .hint = "Tapwise, the touch-typing trainer"},
+     .hint = "Tapwise, the touch-typing trainer",
+     .accessibleName = "Tapwise"},
     // The controls that take the focus, in tab order.
     {.name = "edtText",
      .kind = ControlKind::RichEdit,
      .place = {16, 224, 401, 145},
      .color = clWindow,
+     .accessibleName = "Typing area",
      .fontHeight = -16,
      .tabOrder = 0,
      .event = Event::edtTextKeyPress},
@@ -228,6 +250,7 @@ inline constexpr std::array<ControlRow, kOtherCount> kOtherControls{{
      .kind = ControlKind::Edit,
      .place = {118, 180, 179, 25},
      .color = clWindow,
+     .accessibleName = "Drill word",
      .fontHeight = -19,
      .readOnly = true,
      .tabOrder = 1},
@@ -264,30 +287,35 @@ inline constexpr std::array<ControlRow, kOtherCount> kOtherControls{{
      .place = {486, legendTop(0) + 2, 75, 13},
      .color = clWindow,
      .text = "Little Finger",
+     .accessibleName = "Little Finger",
      .tabOrder = 6},
     {.name = "Edit2",
      .kind = ControlKind::Edit,
      .place = {486, legendTop(1) + 2, 75, 13},
      .color = clWindow,
      .text = "Ring Finger",
+     .accessibleName = "Ring Finger",
      .tabOrder = 7},
     {.name = "Edit3",
      .kind = ControlKind::Edit,
      .place = {486, legendTop(2) + 2, 75, 13},
      .color = clWindow,
      .text = "Middle Finger",
+     .accessibleName = "Middle Finger",
      .tabOrder = 8},
     {.name = "Edit4",
      .kind = ControlKind::Edit,
      .place = {486, legendTop(3) + 2, 75, 13},
      .color = clWindow,
      .text = "Index Finger",
+     .accessibleName = "Index Finger",
      .tabOrder = 9},
     {.name = "Edit5",
      .kind = ControlKind::Edit,
      .place = {486, legendTop(4) + 2, 75, 13},
      .color = clWindow,
      .text = "Thumb Finger",
+     .accessibleName = "Thumb Finger",
      .tabOrder = 10},
     {.name = "Button1",
      .kind = ControlKind::Button,
@@ -315,6 +343,7 @@ constexpr auto buildControls() {
                 .kind = ControlKind::Label,
                 .place = {left + kLabelInset, row.shapeTop + kLabelInset, kLabelSide, kLabelSide},
                 .text = key.caption,
+                .accessibleDescription = fingerName(column),
                 .fontHeight = kKeyFontHeight,
                 .underline = key.homeMarker,
                 .layout = TextLayout::TopCentre,
