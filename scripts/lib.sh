@@ -22,12 +22,16 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation)
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+    fonts-liberation)
 # What building and running every test needs on top.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy xvfb xauth x11-utils
-    python3)
+    python3 desktop-file-utils appstream)
 # What running the program on a virtual desktop needs: an X server, a window manager, and the
-# tools that drive and look at windows (the program tests and scripts/screenshot).
-DESKTOP_PACKAGES=(xvfb icewm wmctrl xdotool x11-utils)
+# tools that drive and look at windows (the program tests and scripts/screenshot); a headless
+# Wayland compositor and Qt's Wayland platform.
+DESKTOP_PACKAGES=(xvfb icewm wmctrl xdotool x11-utils weston qt6-wayland)
+# What building and checking the Debian package needs (scripts/package).
+PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # What the fuzz target needs: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -2,6 +2,7 @@
 #include "color_label.h"
 
 #include <QApplication>
+#include <QEvent>
 
 #include "colors.h"
 
@@ -16,10 +17,36 @@ ColorLabel::ColorLabel(QWidget* parent) : QLabel(parent) {
 
 void ColorLabel::setColor(Color color) {
     color_ = color;
-    QPalette colored = palette();
+    applyColors();
+}
+
+void ColorLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // The desktop's scheme may have changed while the program runs: take its colours again.
+    // Setting them sends this event once more, which then finds nothing left to change.
+    if (event->type() == QEvent::PaletteChange) applyColors();
+}
+
+void ColorLabel::applyColors() {
     // Scheme colours come from the desktop's palette, not from this label's own, which holds the
-    // colour it was given last.
-    colored.setColor(QPalette::Window, toQColor(color, QApplication::palette()));
+    // colours it was given last.
+    const QPalette scheme = QApplication::palette();
+    const QColor fill = toQColor(color_, scheme);
+    // The caption is in the scheme's text colour. A dark scheme's text is light, though, and
+    // would vanish on a fixed light colour such as a white key: there the caption stays black,
+    // as on a light desktop.
+    QColor text = scheme.color(QPalette::WindowText);
+    if ((color_ & kSystemColor) == 0 &&
+        text.lightness() > scheme.color(QPalette::Window).lightness()) {
+        text = Qt::black;
+    }
+    if (palette().color(QPalette::Window) == fill &&
+        palette().color(QPalette::WindowText) == text) {
+        return;
+    }
+    QPalette colored = palette();
+    colored.setColor(QPalette::Window, fill);
+    colored.setColor(QPalette::WindowText, text);
     setPalette(colored);
 }
 

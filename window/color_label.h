@@ -19,7 +19,13 @@ class ColorLabel final : public QLabel {
     // Repaints the label's background in `color` (a fixed or a scheme colour).
     void setColor(Color color);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // Fills the label with its colour and writes its caption in a colour readable on it.
+    void applyColors();
+
     Color color_ = 0;
 };
 
