@@ -5,11 +5,13 @@ set(CPACK_PACKAGE_NAME tapwise)
 set(CPACK_PACKAGE_VENDOR "The Tapwise developers")
 set(CPACK_PACKAGE_CONTACT "The Tapwise developers <tapwise@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch-typing trainer")
+# The lines stay under 80 characters, for the terminals that package tools show them on.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tapwise shows an on-screen keyboard whose keys are framed in the colour of the finger that
-strikes them, starts you on F and J, and builds short drill words from the keys you know plus
-the two keys you have lately been slowest on. It shows your speed and accuracy after every word
-and brings in new keys as you get faster.")
+    "Tapwise shows an on-screen keyboard whose keys are framed in the colour of
+the finger that strikes them, starts you on F and J, and builds short drill
+words from the keys you know plus the two keys you have lately been slowest
+on. It shows your speed and accuracy after every word and brings in new keys
+as you get faster.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

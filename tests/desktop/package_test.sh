@@ -41,7 +41,7 @@ done
 check "the package is in the education section" '[ "$(dpkg-deb -f "$deb" Section)" = education ]'
 
 lintian_log="$(mktemp)"
-lintian --fail-on error --no-tag-display-limit "$deb" >"$lintian_log" 2>&1
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$lintian_log" 2>&1
 check "lintian finds no errors" '! grep -q "^E:" "$lintian_log"'
 echo "lintian says:"
 sed 's/^/    /' "$lintian_log"
