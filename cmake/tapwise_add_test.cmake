@@ -22,7 +22,7 @@ endif()
 # library with dynamic thread-local storage has been loaded, as Qt's plugins are. Scripts that
 # need a real display choose their platform themselves.
 set(TAPWISE_QT_LSAN_OPTIONS
-    "suppressions=${PROJECT_SOURCE_DIR}/tests/window/lsan.supp:print_suppressions=0:use_tls=0")
+    "suppressions=${PROJECT_SOURCE_DIR}/testing/lsan.supp:print_suppressions=0:use_tls=0")
 set(TAPWISE_QT_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen" "LSAN_OPTIONS=${TAPWISE_QT_LSAN_OPTIONS}")
 
