@@ -2,10 +2,11 @@
 #include "banner.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace tapwise {
 
-Banner::Banner(const QString& path, QWidget* parent) : QLabel(parent), path_(path) {
+Banner::Banner(QString path, QWidget* parent) : QLabel(parent), path_(std::move(path)) {
     // Naming the format saves probing every image plugin for a resource name without a suffix.
     setPixmap(QPixmap(path_, "JPEG"));
     setScaledContents(false);

@@ -16,7 +16,7 @@ class Banner final : public QLabel {
     // Shows the JPEG picture at `path`. On a denser screen it paints the JPEG at `path` + "@2x"
     // instead, twice as wide and high, loaded when first needed; where that copy is missing it
     // shows the picture enlarged.
-    Banner(const QString& path, QWidget* parent);
+    Banner(QString path, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
