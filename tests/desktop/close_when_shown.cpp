@@ -42,7 +42,7 @@ class CloseWhenShownPlugin final : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "close_when_shown.json")
 
   public:
-    QObject* create(const QString& key, const QString& /*specification*/) override {
+    QObject* create(const QString& key, const QString& /*parameters*/) override {
         return key == QLatin1String("close_when_shown") ? new CloseWhenShown : nullptr;
     }
 };
