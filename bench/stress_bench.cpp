@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "support/manual_tick.h"
+#include "manual_tick.h"
 #include "window_stress.h"
 
 namespace {

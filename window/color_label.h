@@ -38,7 +38,13 @@ class ColorLabel final : public QLabel {
     // The label was clicked, by the mouse or through its accessible action.
     void clicked(tapwise::ColorLabel* label);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // Fills the label with its colour and writes its caption in a colour readable on it.
+    void applyColors();
+
     LabelUse use_;
     Color color_ = 0;
 };

@@ -3,13 +3,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 
+#include "banner.h"
 #include "color_label.h"
 #include "shape.h"
 #include "typing_area.h"
@@ -67,14 +67,6 @@ QWidget* createButton(const ControlRow& entry, QWidget& canvas) {
     return button;
 }
 
-QWidget* createImage(const ControlRow& entry, QWidget& canvas) {
-    auto* image = new QLabel(&canvas);
-    // Naming the format saves probing every image plugin for a resource name without a suffix.
-    image->setPixmap(QPixmap(toQString(entry.text), "JPEG"));
-    image->setScaledContents(false);
-    return image;
-}
-
 QWidget* createControl(const ControlRow& entry, QWidget& canvas) {
     switch (entry.kind) {
         case ControlKind::Shape:
@@ -88,7 +80,7 @@ QWidget* createControl(const ControlRow& entry, QWidget& canvas) {
         case ControlKind::Button:
             return createButton(entry, canvas);
         case ControlKind::Image:
-            return createImage(entry, canvas);
+            return new Banner(toQString(entry.text), &canvas);
     }
     return nullptr;
 }

@@ -34,16 +34,28 @@ void Shape::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     // Crisp pixels: the outline is exactly one pixel wide and the corners step like a bitmap's.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(toQColor(brush_, QApplication::palette()));
     // A 1-pixel pen covers the right and bottom edges of the rectangle it is given, so the
     // outline is drawn one pixel in from the figure's far edges.
     const QRect outline = figure.rect.adjusted(0, 0, -1, -1);
+    const qreal radius = figure.cornerEllipse / 2.0;
+    if (devicePixelRatioF() == 1.0) {
+        painter.setPen(QPen(Qt::black, 0));
+        if (figure.cornerEllipse == 0) {
+            painter.drawRect(outline);
+        } else {
+            painter.drawRoundedRect(outline, radius, radius, Qt::AbsoluteSize);
+        }
+        return;
+    }
+    // On a denser screen the outline is one layout pixel wide, as many device pixels as the
+    // scale: a pen of that width along the middle of the outline's pixels.
+    painter.setPen(QPen(Qt::black, 1));
+    const QRectF middle = QRectF(outline).translated(0.5, 0.5);
     if (figure.cornerEllipse == 0) {
-        painter.drawRect(outline);
+        painter.drawRect(middle);
     } else {
-        const qreal radius = figure.cornerEllipse / 2.0;
-        painter.drawRoundedRect(outline, radius, radius, Qt::AbsoluteSize);
+        painter.drawRoundedRect(middle, radius, radius, Qt::AbsoluteSize);
     }
 }
 

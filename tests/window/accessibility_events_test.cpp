@@ -14,8 +14,8 @@
 #include "Unit1.h"
 #include "color_label.h"
 #include "spoken_notice.h"
-#include "support/controls.h"
-#include "support/manual_tick.h"
+#include "controls.h"
+#include "manual_tick.h"
 
 using tapwise::ColorLabel;
 using tapwise::SpokenNotice;

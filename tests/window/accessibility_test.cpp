@@ -13,8 +13,8 @@
 #include "color_label.h"
 #include "notice_text.h"
 #include "spoken_notice.h"
-#include "support/controls.h"
-#include "support/manual_tick.h"
+#include "controls.h"
+#include "manual_tick.h"
 
 using tapwise::ColorLabel;
 using tapwise::TForm1;

@@ -15,9 +15,9 @@
 
 #include "Unit1.h"
 #include "color_label.h"
+#include "controls.h"
+#include "manual_tick.h"
 #include "shape.h"
-#include "support/controls.h"
-#include "support/manual_tick.h"
 #include "typing_area.h"
 
 using tapwise::TForm1;
@@ -58,7 +58,7 @@ constexpr const char* kLabel = "tapwise::ColorLabel";
 constexpr const char* kEdit = "QLineEdit";
 constexpr const char* kRich = "tapwise::TypingArea";
 constexpr const char* kButton = "QPushButton";
-constexpr const char* kImage = "QLabel";
+constexpr const char* kImage = "tapwise::Banner";
 
 // In creation order. F and J are blue: creating the window has activated their keys.
 const Row kRows[] = {

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "error_box.h"
-#include "support/error_box_watcher.h"
+#include "error_box_watcher.h"
 
 using tapwise::applicationTitle;
 using tapwise::errorBoxText;

@@ -11,9 +11,9 @@
 
 #include "Unit1.h"
 #include "color_label.h"
-#include "support/controls.h"
-#include "support/error_box_watcher.h"
-#include "support/manual_tick.h"
+#include "controls.h"
+#include "error_box_watcher.h"
+#include "manual_tick.h"
 #include "typing_area.h"
 
 using tapwise::ColorLabel;

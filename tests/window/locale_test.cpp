@@ -9,8 +9,8 @@
 
 #include "Unit1.h"
 #include "color_label.h"
-#include "support/controls.h"
-#include "support/manual_tick.h"
+#include "controls.h"
+#include "manual_tick.h"
 
 using tapwise::ColorLabel;
 using tapwise::TForm1;

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "Unit1.h"
+#include "controls.h"
+#include "manual_tick.h"
 #include "shape.h"
-#include "support/controls.h"
-#include "support/manual_tick.h"
 
 using tapwise::Figure;
 using tapwise::ShapeKind;

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "Unit1.h"
-#include "support/controls.h"
-#include "support/manual_tick.h"
+#include "controls.h"
+#include "manual_tick.h"
 #include "typing_area.h"
 
 using tapwise::TForm1;

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "Unit1.h"
-#include "support/manual_tick.h"
+#include "manual_tick.h"
 #include "typing_area.h"
 #include "window_stress.h"
 

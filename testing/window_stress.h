@@ -7,9 +7,9 @@
 #include <QStringList>
 
 #include "Unit1.h"
+#include "manual_tick.h"
 #include "rand_int.h"
 #include "stress_run.h"
-#include "support/manual_tick.h"
 #include "typing_model.h"
 
 class QWindow;

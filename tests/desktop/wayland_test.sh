@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The program on Qt's native Wayland platform, under a headless Weston compositor: the window's
+# typing tests pass there, and the real program shows its window with its caption and with the
+# app id that ties it to its desktop entry, and ends with exit code 0 when the window is closed.
+# Usage: wayland_test.sh PROGRAM PLUGIN_DIR INTERACTION_TEST APP_ID
+# PLUGIN_DIR holds the test plugin that closes the program's window once shown, since nothing can
+# click on a headless compositor.
+set -uo pipefail
+program="$1"
+plugins="$2"
+interaction_test="$3"
+id="$4"
+
+passed=0
+failed=0
+check() {
+    if eval "$2"; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $1"
+        failed=$((failed + 1))
+    fi
+}
+
+# The compositor's socket lives in a private runtime folder, as on a real session.
+XDG_RUNTIME_DIR="$(mktemp -d)"
+chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+log="$XDG_RUNTIME_DIR/log"
+weston_pid=""
+cleanup() {
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+weston --backend=headless-backend.so --socket=tapwise-test --width=1280 --height=1024 \
+    --idle-time=0 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 200); do
+    [ -S "$XDG_RUNTIME_DIR/tapwise-test" ] && break
+    sleep 0.05
+done
+[ -S "$XDG_RUNTIME_DIR/tapwise-test" ] || {
+    echo "FAIL: Weston did not start"
+    cat "$XDG_RUNTIME_DIR/weston.log"
+    exit 1
+}
+export WAYLAND_DISPLAY=tapwise-test QT_QPA_PLATFORM=wayland
+
+# The headless seat has no keyboard, on which Qt's Wayland input context fails for synthetic keys;
+# the compose input method sees them through as a desktop's keyboard would deliver them.
+check "the window's typing tests pass on Wayland" 'QT_IM_MODULE=compose timeout 300 "$interaction_test" \
+    typingWorksAtOnce clickSwitchesAKey charactersReachTheHandlerBeforeTheyApply \
+    textsReadBackExactlyAsWritten longParagraphReadsBackAsTyped >"$log" 2>&1 || { cat "$log"; false; }'
+
+status=0
+WAYLAND_DEBUG=1 QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=close_when_shown \
+    timeout 120 "$program" >"$log" 2>&1 || status=$?
+check "the window has its caption" 'grep -q "xdg_toplevel@[0-9]*\.set_title(\"Tapwise - 1.0\")" "$log"'
+check "the window has the app id $id" 'grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$id\")" "$log"'
+check "the window's surface is shown" 'grep -q "wl_surface@[0-9]*\.commit()" "$log"'
+check "closing the window ends the program with exit code 0 (was $status)" '[ "$status" -eq 0 ]'
+[ "$failed" -eq 0 ] || grep -v '^\[' "$log" | tail -20
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
