@@ -13,9 +13,9 @@
 
 #include "Unit1.h"
 #include "color_label.h"
-#include "spoken_notice.h"
 #include "controls.h"
 #include "manual_tick.h"
+#include "spoken_notice.h"
 
 using tapwise::ColorLabel;
 using tapwise::SpokenNotice;

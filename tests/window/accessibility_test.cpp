@@ -11,10 +11,10 @@
 
 #include "Unit1.h"
 #include "color_label.h"
-#include "notice_text.h"
-#include "spoken_notice.h"
 #include "controls.h"
 #include "manual_tick.h"
+#include "notice_text.h"
+#include "spoken_notice.h"
 
 using tapwise::ColorLabel;
 using tapwise::TForm1;
