@@ -12,16 +12,7 @@ id="$3"
 stage="$(mktemp -d)"
 trap 'stop_x_session; rm -rf "$stage"' EXIT
 
-passed=0
-failed=0
-check() {
-    if eval "$2"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # Width and height of a PNG file, from its header.
 png_size() {
@@ -65,10 +56,8 @@ if window="$(wait_for_window "Tapwise - 1.0")"; then
     wait "$pid" || status=$?
     check "closing the window ends the installed program with exit code 0" '[ "$status" -eq 0 ]'
 else
-    echo "FAIL: the installed program opened no window titled \"Tapwise - 1.0\""
-    failed=$((failed + 1))
+    fail "the installed program opened no window titled \"Tapwise - 1.0\""
     kill "$pid" 2>/dev/null
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

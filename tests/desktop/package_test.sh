@@ -8,16 +8,7 @@ set -uo pipefail
 source scripts/x_session.sh
 id=org.tapwise.Tapwise
 
-passed=0
-failed=0
-check() {
-    if eval "$2"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 deb="$(ls build/package/tapwise_*.deb 2>/dev/null | head -n 1)"
 [ -n "$deb" ] || { echo "FAIL: no package in build/package (run scripts/package)"; exit 1; }
@@ -65,8 +56,7 @@ if [ "$(id -u)" -eq 0 ]; then
         wait "$pid" || status=$?
         check "the installed program ends with exit code 0 when closed" '[ "$status" -eq 0 ]'
     else
-        echo "FAIL: the installed program opened no window"
-        failed=$((failed + 1))
+        fail "the installed program opened no window"
         kill "$pid" 2>/dev/null
     fi
     stop_x_session
@@ -80,5 +70,4 @@ else
     echo "Not root: the package is not installed here."
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

@@ -11,16 +11,7 @@ plugins="$2"
 interaction_test="$3"
 id="$4"
 
-passed=0
-failed=0
-check() {
-    if eval "$2"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # The compositor's socket lives in a private runtime folder, as on a real session.
 XDG_RUNTIME_DIR="$(mktemp -d)"
@@ -63,5 +54,4 @@ check "the window's surface is shown" 'grep -q "wl_surface@[0-9]*\.commit()" "$l
 check "closing the window ends the program with exit code 0 (was $status)" '[ "$status" -eq 0 ]'
 [ "$failed" -eq 0 ] || grep -v '^\[' "$log" | tail -20
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

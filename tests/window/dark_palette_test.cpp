@@ -12,18 +12,19 @@
 #include "Unit1.h"
 #include "controls.h"
 #include "manual_tick.h"
+#include "painted_window.h"
 
 using tapwise::TForm1;
 using tapwise::testing::control;
+using tapwise::testing::grabCanvas;
+using tapwise::testing::kBlack;
+using tapwise::testing::kBlue;
+using tapwise::testing::kIndex;
+using tapwise::testing::kLittle;
+using tapwise::testing::kWhite;
 using tapwise::testing::ManualTick;
 
 namespace {
-
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kBlue(0, 0, 255);
-const QColor kLittle(255, 128, 64);
-const QColor kIndex(128, 128, 255);
 
 // A dark scheme as dark desktops ship them: light text on dark faces and fields.
 const QColor kDarkFace(49, 54, 59);
@@ -97,7 +98,7 @@ void DarkPaletteTest::initTestCase() {
     QTest::mouseClick(static_cast<QWidget*>(control(*form_, "btnStart")), Qt::LeftButton);
     tick_.now += 1000;
     QTest::keyClicks(static_cast<QWidget*>(control(*form_, "edtText")), "ffj ");
-    image_ = control(*form_, "lblA")->parentWidget()->grab().toImage();
+    image_ = grabCanvas(*form_);
 }
 
 QColor DarkPaletteTest::strongestInk(QRect area, QColor background) const {
@@ -181,7 +182,7 @@ void DarkPaletteTest::followsASchemeChangeWhileRunning() {
     QVERIFY(lightFace.lightness() > 200);
     QApplication::setPalette(light);
     QCoreApplication::processEvents();
-    const QImage relit = control(*form_, "lblA")->parentWidget()->grab().toImage();
+    const QImage relit = grabCanvas(*form_);
     QApplication::setPalette(dark);
     QCoreApplication::processEvents();
     // The form and the caption over the speed display take the new face, and the caption's text

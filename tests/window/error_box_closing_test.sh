@@ -15,21 +15,14 @@ box_title="$(basename "$program")"
 output="$(mktemp)"
 trap 'rm -f "$output"; stop_x_session' EXIT
 
-passed=0
-failed=0
-check() {
-    if eval "$2"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
+# Gives up as the shared helper does, but ends the program first so that it does not outlive
+# the test.
 give_up() {
-    echo "FAIL: $1"
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    echo "$passed passed, $((failed + 1)) failed"
+    fail "$1"
+    report
     exit 1
 }
 
@@ -86,5 +79,4 @@ wmctrl -i -c "$window" 2>/dev/null
 check "closing the window twice ends the program with exit code 0" 'ended_with 0'
 check "FormDestroy ran once" '[ "$(form_destroy_runs)" -eq 1 ]'
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

@@ -12,21 +12,23 @@
 #include "Unit1.h"
 #include "controls.h"
 #include "manual_tick.h"
+#include "painted_window.h"
 
 using tapwise::TForm1;
+using tapwise::testing::canvas;
 using tapwise::testing::control;
+using tapwise::testing::inkBounds;
+using tapwise::testing::kBlack;
+using tapwise::testing::kBlue;
+using tapwise::testing::kIndex;
+using tapwise::testing::kLittle;
+using tapwise::testing::kMiddle;
+using tapwise::testing::kRing;
+using tapwise::testing::kSilver;
+using tapwise::testing::kWhite;
 using tapwise::testing::ManualTick;
 
 namespace {
-
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kBlue(0, 0, 255);
-const QColor kSilver(192, 192, 192);
-const QColor kLittle(255, 128, 64);
-const QColor kRing(128, 0, 64);
-const QColor kMiddle(0, 128, 0);
-const QColor kIndex(128, 128, 255);
 
 const QRect kBannerPlace(336, 144, 232, 56);
 
@@ -98,7 +100,7 @@ void HighDpiTest::initTestCase() {
     form_ = std::make_unique<TForm1>(tick_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    canvas_ = control(*form_, "lblA")->parentWidget();
+    canvas_ = canvas(*form_);
     ratio_ = canvas_->devicePixelRatioF();
     const double wanted = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     QCOMPARE(ratio_, wanted);
@@ -176,12 +178,7 @@ void HighDpiTest::captionsKeepClearOfTheirEdges() {
     QFETCH(QByteArray, name);
     const QRect area = deviceRect(control(*form_, name.constData())->geometry());
     const QColor fill(image_.pixel(area.left() + 1, area.bottom() - 1));
-    QRect ink;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (QColor(image_.pixel(x, y)) != fill) ink |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect ink = inkBounds(image_, area, fill);
     QVERIFY2(!ink.isEmpty(), "the caption is drawn");
     QVERIFY2(ink.right() < area.right(), "clear of the right edge");
     QVERIFY2(ink.bottom() < area.bottom(), "clear of the bottom");

@@ -10,22 +10,7 @@ source "$2"
 export QT_QPA_PLATFORM=xcb
 start_x_session 1024x768 || exit 1
 
-passed=0
-failed=0
-check() {
-    if eval "$2"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1"
-        failed=$((failed + 1))
-    fi
-}
-
-give_up() {
-    echo "FAIL: $1"
-    echo "$passed passed, $((failed + 1)) failed"
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # Starts the program and waits for its window: the program's pid is in $pid, the window's id in
 # $window. Without a window there is nothing more to test.
@@ -97,5 +82,4 @@ wmctrl -i -c "$window"
 wmctrl -i -c "$window" 2>/dev/null
 check "closing the window twice ends the program with exit code 0" 'ended_with 0'
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

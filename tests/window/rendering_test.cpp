@@ -9,26 +9,24 @@
 #include "Unit1.h"
 #include "controls.h"
 #include "manual_tick.h"
+#include "painted_window.h"
 #include "shape.h"
 
 using tapwise::Figure;
 using tapwise::ShapeKind;
 using tapwise::TForm1;
 using tapwise::testing::control;
+using tapwise::testing::grabCanvas;
+using tapwise::testing::inkBounds;
+using tapwise::testing::kBlack;
+using tapwise::testing::kBlue;
+using tapwise::testing::kIndex;
+using tapwise::testing::kLittle;
+using tapwise::testing::kMiddle;
+using tapwise::testing::kRing;
+using tapwise::testing::kSilver;
+using tapwise::testing::kWhite;
 using tapwise::testing::ManualTick;
-
-namespace {
-
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kBlue(0, 0, 255);
-const QColor kSilver(192, 192, 192);
-const QColor kLittle(255, 128, 64);
-const QColor kRing(128, 0, 64);
-const QColor kMiddle(0, 128, 0);
-const QColor kIndex(128, 128, 255);
-
-}  // namespace
 
 class RenderingTest : public QObject {
     Q_OBJECT
@@ -67,20 +65,12 @@ void RenderingTest::initTestCase() {
     form_ = std::make_unique<TForm1>(tick_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    image_ = control(*form_, "lblA")->parentWidget()->grab().toImage();
+    image_ = grabCanvas(*form_);
     QVERIFY(image_.width() >= 569 && image_.height() >= 383);
 }
 
 QRect RenderingTest::inkWithin(QRect area, QColor background) const {
-    QRect ink;
-    for (int row = 0; row < area.height(); ++row) {
-        for (int column = 0; column < area.width(); ++column) {
-            if (at(area.left() + column, area.top() + row) != background) {
-                ink |= QRect(column, row, 1, 1);
-            }
-        }
-    }
-    return ink;
+    return inkBounds(image_, area, background).translated(-area.topLeft());
 }
 
 void RenderingTest::figureGeometry_data() {
