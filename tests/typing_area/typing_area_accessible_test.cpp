@@ -16,9 +16,12 @@
 #include <memory>
 #include <vector>
 
+#include "sample_text.h"
 #include "typing_area.h"
 
 using tapwise::TypingArea;
+using tapwise::testing::repeatedText;
+using tapwise::testing::unbrokenText;
 
 namespace {
 
@@ -80,19 +83,7 @@ bool changesText(const Report& report) {
 }
 
 // "asdf jkl; " over and over, `length` characters, never a line feed.
-QString homeRowText(int length) {
-    QString text;
-    while (text.size() < length) text += QStringLiteral("asdf jkl; ");
-    text.truncate(length);
-    return text;
-}
-
-QString unbrokenText(int length) {
-    QString text;
-    while (text.size() < length) text += QStringLiteral("fjdksla");
-    text.truncate(length);
-    return text;
-}
+QString homeRowText(int length) { return repeatedText(QStringLiteral("asdf jkl; "), length); }
 
 QFont typingFont() {
     QFont font(QStringLiteral("Liberation Sans"));

@@ -20,10 +20,12 @@
 #include <functional>
 #include <memory>
 
+#include "sample_text.h"
 #include "typing_area.h"
 #include "typing_area_invariants.h"
 
 using tapwise::TypingArea;
+using tapwise::testing::unbrokenText;
 
 namespace {
 
@@ -53,14 +55,6 @@ QString drillText(int length) {
         text += words.at(static_cast<qsizetype>((seed >> 16) % words.size()));
         text += u' ';
     }
-    text.truncate(length);
-    return text;
-}
-
-// A text with no spaces at all: every line is broken where it is full.
-QString unbrokenText(int length) {
-    QString text;
-    while (text.size() < length) text += QStringLiteral("fjdksla");
     text.truncate(length);
     return text;
 }
