@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The other release's root as scripts/release_root.sh handles it: the mirror is read from apt
+# sources of both forms, and a root is never deleted while something is mounted below it, since a
+# delete through a bound /dev would delete the machine's own devices. The mount checks need root
+# and are skipped without it.
+# Usage: release_root_test.sh SOURCE_ROOT
+set -uo pipefail
+source "$1/scripts/lib.sh"
+source "$1/scripts/release_root.sh"
+source "$1/tests/support/checks.sh"
+
+work="$(mktemp -d)"
+cleanup() {
+    unmount_root "$work"
+    has_mounts_below "$work" || rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
+
+# deb822 sources: the paragraph of the release, not its security archive nor another suite.
+apt822="$work/apt822"
+mkdir -p "$apt822/sources.list.d"
+cat >"$apt822/sources.list.d/debian.sources" <<'SOURCES'
+Types: deb
+URIs: http://security.example.org/debian-security
+Suites: trixie-security
+Components: main
+
+Types: deb
+URIs: http://mirror.example.org/debian http://second.example.org/debian
+Suites: trixie trixie-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+check "the deb822 mirror of trixie is found" \
+    '[ "$(debian_mirror trixie "$apt822" | head -n 1)" = http://mirror.example.org/debian ]'
+check "a release the sources do not serve has no mirror" '[ -z "$(debian_mirror bookworm "$apt822")" ]'
+
+# One-line sources, with options in brackets.
+apt_lines="$work/apt-lines"
+mkdir -p "$apt_lines/sources.list.d"
+cat >"$apt_lines/sources.list" <<'SOURCES'
+deb http://security.example.org/debian-security bookworm-security main
+deb [arch=amd64] http://lines.example.org/debian bookworm main contrib
+SOURCES
+check "the one-line mirror of bookworm is found" \
+    '[ "$(debian_mirror bookworm "$apt_lines" | head -n 1)" = http://lines.example.org/debian ]'
+
+check "a missing root is removed without complaint" 'remove_root "$work/none"'
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Mount checks skipped: they need root"
+    report
+    exit $?
+fi
+
+# A stand-in for the machine's /dev: a folder with a file, bound into a root as mount_root binds
+# /dev.
+devices="$work/devices"
+root="$work/root"
+mkdir -p "$devices" "$root/dev"
+touch "$devices/sentinel"
+mount --rbind "$devices" "$root/dev"
+mount --make-rslave "$root/dev"
+check "the bound folder shows in the root" '[ -e "$root/dev/sentinel" ]'
+check "has_mounts_below sees the mount" 'has_mounts_below "$root"'
+check "a root with a live mount is not removed" '! remove_root "$root" 2>/dev/null'
+check "the bound folder's files survive the refused removal" '[ -e "$devices/sentinel" ]'
+unmount_root "$root"
+check "unmount_root leaves nothing mounted below the root" '! has_mounts_below "$root"'
+check "the unmounted root is removed" 'remove_root "$root" && [ ! -e "$root" ]'
+check "the folder that was bound is untouched" '[ -e "$devices/sentinel" ]'
+report
