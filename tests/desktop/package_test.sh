@@ -26,8 +26,11 @@ check "the program is stripped" '! dpkg-deb --fsys-tarfile "$deb" | tar -xO ./us
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
+# Debian 13 renamed the libraries whose interface changed with the 64-bit time_t with a "t64"
+# suffix (libqt6core6t64); either name is the same library.
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
-    check "the package depends on $library" '[[ ", $depends" == *", $library"[\ ,]* || ", $depends" == *", $library" ]]'
+    check "the package depends on $library" \
+        '[[ ", $depends," =~ ,\ "$library"(t64)?[\ ,] ]]'
 done
 check "the package is in the education section" '[ "$(dpkg-deb -f "$deb" Section)" = education ]'
 
