@@ -3,6 +3,7 @@
 // a fuzz run that reports nothing means something.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
