@@ -2,6 +2,7 @@
 // The cost of the training logic's hot paths, on the fake window and clock.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "fake_window.h"

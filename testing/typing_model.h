@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace tapwise::stress {
 

@@ -14,6 +14,7 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "continuation_breaks.h"

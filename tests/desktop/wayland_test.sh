@@ -48,9 +48,15 @@ check "the window's typing tests pass on Wayland" 'QT_IM_MODULE=compose timeout 
 status=0
 WAYLAND_DEBUG=1 QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=close_when_shown \
     timeout 120 "$program" >"$log" 2>&1 || status=$?
-check "the window has its caption" 'grep -q "xdg_toplevel@[0-9]*\.set_title(\"Tapwise - 1.0\")" "$log"'
-check "the window has the app id $id" 'grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$id\")" "$log"'
-check "the window's surface is shown" 'grep -q "wl_surface@[0-9]*\.commit()" "$log"'
+# The requests the program sent to objects of interface $1, one a line, each as it was written:
+# "set_title(\"Tapwise - 1.0\")". WAYLAND_DEBUG names the object after the interface with an "@"
+# and its id up to libwayland 1.22 ("xdg_toplevel@15"), with a "#" from 1.23 on.
+requests_to() {
+    sed -nE "s/.* -> $1[@#][0-9]+\.//p" "$log"
+}
+check "the window has its caption" 'requests_to xdg_toplevel | grep -qxF "set_title(\"Tapwise - 1.0\")"'
+check "the window has the app id $id" 'requests_to xdg_toplevel | grep -qxF "set_app_id(\"$id\")"'
+check "the window's surface is shown" 'requests_to wl_surface | grep -qxF "commit()"'
 check "closing the window ends the program with exit code 0 (was $status)" '[ "$status" -eq 0 ]'
 [ "$failed" -eq 0 ] || grep -v '^\[' "$log" | tail -20
 

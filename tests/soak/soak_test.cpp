@@ -3,6 +3,7 @@
 // them: the memory in use stays flat and every figure shown stays right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iostream>

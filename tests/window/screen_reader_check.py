@@ -19,7 +19,19 @@ import gi
 gi.require_version("Atspi", "2.0")
 gi.require_version("Gdk", "3.0")
 import pyatspi  # noqa: E402
-from gi.repository import Gdk  # noqa: E402
+from gi.repository import Atspi, Gdk  # noqa: E402
+
+# Roles are compared as AT-SPI's role constants, never as the names a release gives them: those
+# change (at-spi2-core 2.56 calls a push button "button", where 2.46 said "push button").
+FRAME = Atspi.Role.FRAME
+CHECK_BOX = Atspi.Role.CHECK_BOX
+TEXT = Atspi.Role.TEXT
+LABEL = Atspi.Role.LABEL
+PUSH_BUTTON = Atspi.Role.PUSH_BUTTON
+IMAGE = Atspi.Role.IMAGE
+NOTIFICATION = Atspi.Role.NOTIFICATION
+# What a bare container or a shape shows up as.
+BARE = (Atspi.Role.FILLER, Atspi.Role.PANEL, Atspi.Role.UNKNOWN, Atspi.Role.INVALID)
 
 PID = int(sys.argv[1])
 LENGTH = int(sys.argv[2])
@@ -72,7 +84,13 @@ def descendants(node, skip):
 
 
 def role(node):
-    return node.getRoleName()
+    """The role constant of node, an Atspi.Role."""
+    return node.getRole()
+
+
+def role_text(value):
+    """A name of the role constant for messages; it too differs between releases."""
+    return Atspi.Role(value).value_nick
 
 
 def states(node):
@@ -109,7 +127,7 @@ if not check("the program is on the accessibility bus", app is not None):
     finish()
 frame = app[0]
 check("its window is a frame named 'Tapwise - 1.0'",
-      role(frame) == "frame" and frame.name == "Tapwise - 1.0")
+      role(frame) == FRAME and frame.name == "Tapwise - 1.0")
 
 # The controls by role and name: the frame's children, nothing between.
 children = list(frame)
@@ -118,14 +136,14 @@ for child in children:
     by_name.setdefault((role(child), child.name), child)
 
 
-def find(role_name, name):
-    found = by_name.get((role_name, name))
-    check(f"a {role_name} named {name!r} is a child of the frame", found is not None)
+def find(wanted, name):
+    found = by_name.get((wanted, name))
+    check(f"a {role_text(wanted)} named {name!r} is a child of the frame", found is not None)
     return found
 
 
 captions = "QWERTYUIOPASDFGHJKL;ZXCVBNM,./"
-keys = {caption: find("check box", caption) for caption in list(captions) + ["Space Bar"]}
+keys = {caption: find(CHECK_BOX, caption) for caption in list(captions) + ["Space Bar"]}
 if None in keys.values():
     finish()
 check("F is described by its finger", keys["F"].description == "Left index finger")
@@ -135,21 +153,21 @@ check("F and J are checked, the other keys not",
       [c for c, key in keys.items() if checked(key)] == ["F", "J"])
 check("no key takes the focus",
       not any(states(key).contains(pyatspi.STATE_FOCUSABLE) for key in keys.values()))
-typing_area = find("text", "Typing area")
-drill_word = find("text", "Drill word")
+typing_area = find(TEXT, "Typing area")
+drill_word = find(TEXT, "Drill word")
 for caption in ("Speed (wpm)", "Acc (%)"):
-    field = find("text", caption)
-    label = find("label", caption)
+    field = find(TEXT, caption)
+    label = find(LABEL, caption)
     if field is not None and label is not None:
         targets = [relation.getTarget(0) for relation in field.getRelationSet()
                    if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
         check(f"the field {caption!r} is labelled by its caption", targets == [label])
-start = find("push button", "Start")
+start = find(PUSH_BUTTON, "Start")
 for name in ("Reset", "Exit"):
-    find("push button", name)
+    find(PUSH_BUTTON, name)
 for name in ("Little Finger", "Ring Finger", "Middle Finger", "Index Finger", "Thumb Finger"):
-    find("text", name)
-banner = find("image", "Tapwise")
+    find(TEXT, name)
+banner = find(IMAGE, "Tapwise")
 check("the banner keeps its description",
       banner is not None and banner.description == "Tapwise, the touch-typing trainer")
 if typing_area is None or start is None:
@@ -158,11 +176,11 @@ if typing_area is None or start is None:
 # No shape and no bare container anywhere (the typing area's own parts are its business).
 inner = list(descendants(frame, {typing_area}))
 check("no object between or around the controls is missing", None not in inner)
-bare = [(role(node), node.name) for node in inner
-        if node is not None and role(node) in ("filler", "panel", "unknown", "invalid")]
+bare = [(role_text(role(node)), node.name) for node in inner
+        if node is not None and role(node) in BARE]
 check(f"no bare container or shape is shown (found {bare[:5]})", not bare)
-unnamed = [role(node) for node in inner
-           if node is not None and not node.name and role(node) != "notification"]
+unnamed = [role_text(role(node)) for node in inner
+           if node is not None and not node.name and role(node) != NOTIFICATION]
 check(f"every control has a name (unnamed: {unnamed[:5]})", not unnamed)
 
 # A key switched by its action, as a screen reader or switch access does.
@@ -189,7 +207,7 @@ check(f"the typing area holds the {LENGTH} characters typed",
       poll(lambda: text.getText(0, -1), paragraph) == paragraph)
 check("its character count is the length typed", text.characterCount == LENGTH)
 check("its caret stands after the last character", text.caretOffset == LENGTH)
-notices = [node for node in frame if role(node) == "notification"]
+notices = [node for node in frame if role(node) == NOTIFICATION]
 word = drill_word.queryText().getText(0, -1)
 check("the last word end left its notice with the next drill word and the figures",
       len(notices) == 1 and notices[0].name.startswith(f"Next: {word}. Speed "))
