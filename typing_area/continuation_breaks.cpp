@@ -83,6 +83,11 @@ bool ContinuationBreaks::startsContinuation(int position) const {
     return std::binary_search(starts_.begin(), starts_.end(), position);
 }
 
+bool ContinuationBreaks::inFirstParagraph(const QTextBlock& block) const {
+    const auto before = std::upper_bound(starts_.begin(), starts_.end(), block.position());
+    return block.blockNumber() == static_cast<int>(before - starts_.begin());
+}
+
 int ContinuationBreaks::typedPosition(int position) const {
     const auto before = std::upper_bound(starts_.begin(), starts_.end(), position);
     return position - static_cast<int>(before - starts_.begin());

@@ -53,6 +53,10 @@ class ContinuationBreaks {
         return startsContinuation(block.position());
     }
 
+    // Whether `block` belongs to the document's first paragraph: every block before it
+    // continues the one before.
+    [[nodiscard]] bool inFirstParagraph(const QTextBlock& block) const;
+
     [[nodiscard]] int typedPosition(int position) const;
     // The document position of a typed position; at a break, the start of the continuation block.
     [[nodiscard]] int documentPosition(int typedPosition) const;

@@ -28,15 +28,19 @@
 namespace tapwise {
 
 // Marks the area as handling an event of its own: the cursor is kept off breaks by the handler
-// itself, and the edits are settled when it is done. Settling does not throw.
+// itself, and the edits are settled when it is done. If the view scrolled down to follow the
+// cursor meanwhile, it is put where a plain edit would have put it. Neither throws.
 class TypingArea::Handling {
   public:
-    explicit Handling(TypingArea& area) : area_(area), outermost_(!area.handling_) {
+    explicit Handling(TypingArea& area)
+        : area_(area), outermost_(!area.handling_), top_(area.verticalScrollBar()->value()) {
         area.handling_ = true;
+        if (outermost_) area.paged_ = false;
     }
     ~Handling() {
         if (!outermost_) return;
         area_.settle();
+        if (!area_.paged_ && area_.verticalScrollBar()->value() > top_) area_.scrollAsPlainEdit();
         area_.handling_ = false;
         area_.reportCursor();
     }
@@ -46,6 +50,7 @@ class TypingArea::Handling {
   private:
     TypingArea& area_;
     bool outermost_;
+    int top_;  // the vertical scroll bar's value before the event
 };
 
 namespace {
@@ -268,10 +273,12 @@ void TypingArea::editByKey(QKeyEvent* event) {
     }
     stepOntoBreakFor(*event);
     QPlainTextEdit::keyPressEvent(event);
-    if (matchesAny(*event, {QKeySequence::MoveToPreviousLine, QKeySequence::MoveToNextLine,
-                            QKeySequence::SelectPreviousLine, QKeySequence::SelectNextLine,
-                            QKeySequence::MoveToPreviousPage, QKeySequence::MoveToNextPage,
-                            QKeySequence::SelectPreviousPage, QKeySequence::SelectNextPage})) {
+    // Paging scrolls by its own rule, not to bring the cursor into view.
+    paged_ = matchesAny(*event, {QKeySequence::MoveToPreviousPage, QKeySequence::MoveToNextPage,
+                                 QKeySequence::SelectPreviousPage, QKeySequence::SelectNextPage});
+    if (paged_ ||
+        matchesAny(*event, {QKeySequence::MoveToPreviousLine, QKeySequence::MoveToNextLine,
+                            QKeySequence::SelectPreviousLine, QKeySequence::SelectNextLine})) {
         keepCursorOffBreaks(Landing::Vertical);
     } else if (matchesAny(*event, {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine})) {
         keepCursorOffBreaks(Landing::EndOfLine);
@@ -716,6 +723,43 @@ int TypingArea::topTypedPosition() const {
         position += layout->lineAt(line).textStart();
     }
     return typed_->breaks().typedPosition(position);
+}
+
+void TypingArea::scrollAsPlainEdit() {
+    // The lines from a line start well above the view's height over the cursor's line (or from
+    // the start of the document) to the end of the block after the cursor's: all that a plain
+    // edit looks at to bring the cursor into view, wrapped as the whole paragraph is.
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const int cursor = textCursor().position();
+    QTextBlock block = document()->findBlock(cursor);
+    layout->blockBoundingRect(block);  // lays the block out
+    int line = block.layout()->lineForTextPosition(cursor - block.position()).lineNumber();
+    int from = block.position() + block.layout()->lineAt(std::max(line, 0)).textStart();
+    const qreal reach = 2.0 * viewport()->height();
+    for (qreal above = 0; above < reach;) {
+        if (line <= 0) {
+            if (!block.previous().isValid()) break;
+            block = block.previous();
+            layout->blockBoundingRect(block);
+            line = block.layout()->lineCount();
+            continue;
+        }
+        --line;
+        const QTextLine previous = block.layout()->lineAt(line);
+        above += previous.height();
+        from = block.position() + previous.textStart();
+    }
+    QTextBlock last = document()->findBlock(cursor);
+    if (last.next().isValid()) last = last.next();
+    const int to = last.position() + last.length() - 1;
+
+    const ContinuationBreaks& breaks = typed_->breaks();
+    const int typedFrom = breaks.typedPosition(from);
+    const int top =
+        scrollProbe_.topAfterShowing(*this, typedText(typedFrom, breaks.typedPosition(to)),
+                                     breaks.inFirstParagraph(document()->findBlock(from)),
+                                     breaks.typedPosition(cursor) - typedFrom);
+    showAtTop(typedFrom + top);
 }
 
 void TypingArea::showAtTop(int typedPosition) {

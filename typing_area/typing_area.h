@@ -43,6 +43,8 @@
 #include <optional>
 #include <utility>
 
+#include "plain_scroll_probe.h"
+
 namespace tapwise {
 
 class TypedDocument;
@@ -152,6 +154,9 @@ class TypingArea final : public QPlainTextEdit {
     [[nodiscard]] bool composing() const;
     [[nodiscard]] int topTypedPosition() const;
     void showAtTop(int typedPosition);
+    // Puts at the top of the view the line that a plain edit holding the typed text would put
+    // there to bring the cursor into view from above.
+    void scrollAsPlainEdit();
     // Tells an assistive technology, if one listens, of a change of the typed text or of a move
     // of the typed cursor or selection.
     void reportTypedEdit(int from, const QString& removed, const QString& added);
@@ -163,6 +168,8 @@ class TypingArea final : public QPlainTextEdit {
     bool handling_ = false;
     bool resplitWaits_ = false;  // for a composition to end (see resplit)
     bool settleScheduled_ = false;
+    bool paged_ = false;  // the event being handled paged up or down
+    PlainScrollProbe scrollProbe_;
     // A press soon after a double click, near it, selects whole paragraphs, and a drag from
     // there extends by paragraphs.
     QElapsedTimer sinceDoubleClick_;

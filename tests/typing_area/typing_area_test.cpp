@@ -162,6 +162,8 @@ class TypingAreaTest : public QObject {
     void tripleClickSelectsTheWholeParagraph();
     void wordsAreWholeAcrossABreak_data();
     void wordsAreWholeAcrossABreak();
+    void followsTheCursorDownAsOneParagraph_data();
+    void followsTheCursorDownAsOneParagraph();
     void inputMethodSeesTheTypedText();
     void inputMethodReplacesAcrossABreak();
     void inputMethodCompositionIsKeptWhole();
@@ -659,6 +661,39 @@ void TypingAreaTest::wordsAreWholeAcrossABreak() {
     const QString copied = QApplication::clipboard()->text();
     QTest::keyClick(area_.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TypingAreaTest::followsTheCursorDownAsOneParagraph_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QString>("before");  // text before the long paragraph
+    // Sizes whose lines are a fraction of a pixel apart in some fonts' metrics and whole pixels
+    // in others: the line that scrolling puts at the top depends on those fractions.
+    for (const int size : {11, 13, 15, 16, 17, 19, 22}) {
+        QTest::addRow("%d px, first paragraph", size) << size << QString();
+        QTest::addRow("%d px, second paragraph", size) << size << QStringLiteral("fjdk\n");
+    }
+}
+
+void TypingAreaTest::followsTheCursorDownAsOneParagraph() {
+    QFETCH(int, pixelSize);
+    QFETCH(QString, before);
+    both([pixelSize, &before](QPlainTextEdit& edit) {
+        QFont font = typingFont();
+        font.setPixelSize(pixelSize);
+        edit.setFont(font);
+        edit.setPlainText(before + drillText(1500));
+    });
+    QVERIFY(edit().document()->blockCount() > 3);
+    // Down to the end a line at a time, then the end from the top at once.
+    for (int i = 0; i < 60; ++i) {
+        keyIntoBoth(Qt::Key_Down);
+        QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+        QCOMPARE(area_->verticalScrollBar()->value(), plain_->verticalScrollBar()->value());
+    }
+    keyIntoBoth(Qt::Key_Home, Qt::ControlModifier);
+    keyIntoBoth(Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(area_->verticalScrollBar()->value(), plain_->verticalScrollBar()->value());
+    QVERIFY(sameCursorPlace(*area_, *plain_));
 }
 
 void TypingAreaTest::inputMethodSeesTheTypedText() {
