@@ -84,7 +84,7 @@ void TForm1::setUp() {
     // In place before the controls exist, so that they are built in the window's font.
     scroller->setWidget(canvas);
     wireControls(buildControls(*canvas));
-    notice_ = new SpokenNotice(this);
+    prepareNotices(*this);
 
     readDecimalSeparator();
     // Centred on the screen when first shown.
@@ -193,13 +193,29 @@ void TForm1::keyLabelClicked(ColorLabel* label) {
     runHandler([this, key] { KeyClick(key); });
 }
 
-void TForm1::sayNewWord(bool withFigures) {
+void TForm1::sayNewWord(Notice notice) {
     // Without a screen reader nothing is composed, and the notice would do nothing anyway.
     if (!wordWritten_ || !QAccessible::isActive()) return;
-    const QString word = shownText(TextControl::edtWord);
-    notice_->say(withFigures ? wordEndNotice(word, shownText(TextControl::edtSpd),
-                                             shownText(TextControl::edtAcc))
-                             : startNotice(word));
+    notice.drill = shownText(TextControl::edtWord);
+    if (keysTold_) {
+        notice.keys = keysSwitchedOn_;
+    } else {
+        // The first notice tells every key that is on, whichever way it came on.
+        for (std::size_t i = 0; i < labels_.size(); ++i) {
+            if (labels_.at(i)->color() == clBlue) notice.keys.push_back(static_cast<KeyLabel>(i));
+        }
+        notice.allKeys = true;
+        keysTold_ = true;
+    }
+    describeDrill();
+    sayNotice(*edtText, noticeText(notice));
+}
+
+void TForm1::describeDrill() {
+    if (!QAccessible::isActive()) return;
+    // A screen reader reads a control's description on request (Orca's "where am I"), so the
+    // drill can be heard again without leaving the typing area.
+    edtText->setAccessibleDescription(drillText(shownText(TextControl::edtWord)));
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -255,7 +271,14 @@ std::string TForm1::caption(KeyLabel label) const {
 
 Color TForm1::color(KeyLabel label) const { return labels_.at(indexOf(label))->color(); }
 
-void TForm1::setColor(KeyLabel label, Color color) { labels_.at(indexOf(label))->setColor(color); }
+void TForm1::setColor(KeyLabel label, Color color) {
+    ColorLabel* key = labels_.at(indexOf(label));
+    // A listening screen reader is told which keys a handler brought in.
+    if (color == clBlue && key->color() != clBlue && QAccessible::isActive()) {
+        keysSwitchedOn_.push_back(label);
+    }
+    key->setColor(color);
+}
 
 void TForm1::focusTypingArea() { edtText->setFocus(Qt::OtherFocusReason); }
 
@@ -267,18 +290,33 @@ void TForm1::KeyClick(KeyLabel sender) { trainer_.KeyClick(sender); }
 
 void TForm1::edtTextKeyPress(const QString& key) {
     wordWritten_ = false;
+    keysSwitchedOn_.clear();
+    // The word a word end compares with the drill word, kept only for a listening screen reader.
+    const bool listening = QAccessible::isActive();
+    const std::string typed = listening ? trainer_.state().FRecWord : std::string();
+    const std::int32_t correctBefore = trainer_.state().FCorrect;
     trainer_.edtTextKeyPress(key.toStdString());
-    // Only a word end writes a drill word while typing.
-    sayNewWord(true);
+    // Only a word end writes a drill word while typing; it counts the word when it was right.
+    if (!wordWritten_ || !listening) return;
+    Notice notice;
+    if (trainer_.state().FCorrect == correctBefore)
+        notice.wrongWord = QString::fromStdString(typed);
+    notice.speed = shownText(TextControl::edtSpd);
+    notice.accuracy = shownText(TextControl::edtAcc);
+    sayNewWord(std::move(notice));
 }
 
 void TForm1::btnStartClick() {
     wordWritten_ = false;
+    keysSwitchedOn_.clear();
     trainer_.btnStartClick();
-    sayNewWord(false);
+    sayNewWord({});
 }
 
-void TForm1::btnResetClick() { trainer_.btnResetClick(); }
+void TForm1::btnResetClick() {
+    trainer_.btnResetClick();
+    describeDrill();
+}
 
 void TForm1::Button1Click() {
     // Ends the event loop with exit code 0, as closing the window does; the window is then

@@ -2,6 +2,12 @@
 #include "spoken_notice.h"
 
 #include <QAccessible>
+#include <QtGlobal>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#define TAPWISE_ANNOUNCEMENT_EVENT 1
+#endif
 
 namespace tapwise {
 
@@ -20,6 +26,23 @@ void SpokenNotice::say(const QString& message) {
     hide();
     setAccessibleName(message);
     show();
+}
+
+void prepareNotices([[maybe_unused]] QWidget& window) {
+#ifndef TAPWISE_ANNOUNCEMENT_EVENT
+    new SpokenNotice(&window);
+#endif
+}
+
+void sayNotice(QWidget& source, const QString& message) {
+    if (!QAccessible::isActive()) return;
+#ifdef TAPWISE_ANNOUNCEMENT_EVENT
+    QAccessibleAnnouncementEvent event(&source, message);
+    QAccessible::updateAccessibility(&event);
+#else
+    auto* notice = source.window()->findChild<SpokenNotice*>(QString(), Qt::FindDirectChildrenOnly);
+    if (notice != nullptr) notice->say(message);
+#endif
 }
 
 }  // namespace tapwise
