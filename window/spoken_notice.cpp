@@ -10,6 +10,16 @@
 #endif
 
 namespace tapwise {
+namespace {
+
+// How many notices a window has: how many can follow one another before a screen reader has read
+// the first.
+constexpr int kNoticeCount = 3;
+
+// The turns of all notices, counted in the one thread that runs widgets.
+std::uint64_t turns = 0;
+
+}  // namespace
 
 SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -26,11 +36,12 @@ void SpokenNotice::say(const QString& message) {
     hide();
     setAccessibleName(message);
     show();
+    lastTurn_ = ++turns;
 }
 
 void prepareNotices([[maybe_unused]] QWidget& window) {
 #ifndef TAPWISE_ANNOUNCEMENT_EVENT
-    new SpokenNotice(&window);
+    for (int i = 0; i < kNoticeCount; ++i) new SpokenNotice(&window);
 #endif
 }
 
@@ -40,8 +51,13 @@ void sayNotice(QWidget& source, const QString& message) {
     QAccessibleAnnouncementEvent event(&source, message);
     QAccessible::updateAccessibility(&event);
 #else
-    auto* notice = source.window()->findChild<SpokenNotice*>(QString(), Qt::FindDirectChildrenOnly);
-    if (notice != nullptr) notice->say(message);
+    // The notice whose words are the oldest.
+    SpokenNotice* oldest = nullptr;
+    for (auto* notice :
+         source.window()->findChildren<SpokenNotice*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (oldest == nullptr || notice->lastTurn() < oldest->lastTurn()) oldest = notice;
+    }
+    if (oldest != nullptr) oldest->say(message);
 #endif
 }
 

@@ -7,10 +7,16 @@
 // object of the notification role that becomes showing. So on Qt 6.4 the notice is a widget of
 // no size, of that role, which is hidden, given the message as its name and shown again: nothing
 // is drawn, nothing takes the focus, and the screen reader says "notification" and the message.
+//
+// Orca reads the name when it gets to the event, which may be a few hundred milliseconds later
+// (after a click, for one), and it drops a second "showing" of an object as a duplicate. With one
+// notice, a notice said right after another took its words and the first was never heard. So
+// the window has a few notices, said in turn, and each keeps its words until its turn comes again.
 #pragma once
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
 namespace tapwise {
 
@@ -25,10 +31,17 @@ class SpokenNotice final : public QWidget {
     // Has a listening screen reader say `message`. Does nothing at all (no widget shown or
     // hidden, no event built) while no assistive technology listens.
     void say(const QString& message);
+
+    // Which say() of all notices was this one's latest: 0 before its first, and greater for a
+    // later one.
+    [[nodiscard]] std::uint64_t lastTurn() const noexcept { return lastTurn_; }
+
+  private:
+    std::uint64_t lastTurn_ = 0;
 };
 
-// Readies `window` for notices: where Qt has no announcement event, gives it its SpokenNotice.
-// Call it once, while the window is built, so that a screen reader meets the notice with the
+// Readies `window` for notices: where Qt has no announcement event, gives it its SpokenNotices.
+// Call it once, while the window is built, so that a screen reader meets the notices with the
 // other controls.
 void prepareNotices(QWidget& window);
 

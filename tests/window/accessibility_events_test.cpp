@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QtGlobal>
+#include <algorithm>
 #include <vector>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -91,11 +92,12 @@ class AccessibilityEventsTest : public QObject {
     void typingAreaDescribesTheDrill();
     void lettersAndResetSayNothing();
     void theSameNoticeIsSaidAgain();
+    void noticesInARowKeepTheirWords();
     void sayingChangesNothingOnScreen();
 
   private:
     QLineEdit* edit(const char* name) const { return control<QLineEdit>(*form_, name); }
-    SpokenNotice* notice() const { return form_->findChild<SpokenNotice*>(); }
+    QList<SpokenNotice*> notices() const { return form_->findChildren<SpokenNotice*>(); }
     QWidget* typingArea() const { return control(*form_, "edtText"); }
     QString drillDescription() const {
         return QAccessible::queryAccessibleInterface(typingArea())->text(QAccessible::Description);
@@ -137,7 +139,8 @@ class AccessibilityEventsTest : public QObject {
                     said.append(QStringLiteral("(announced on another object) ") + event.message);
             }
 #else
-            if (event.type == QAccessible::ObjectShow && event.object == notice()) {
+            if (event.type == QAccessible::ObjectShow &&
+                notices().contains(qobject_cast<SpokenNotice*>(event.object))) {
                 said.append(event.name);
             }
 #endif
@@ -235,8 +238,11 @@ void AccessibilityEventsTest::startTellsTheKeysAndSpellsTheFirstWord() {
     QCOMPARE(noticesSaid(), QStringList{"Keys. F, left index finger, home row. J, right index "
                                         "finger, home row. Type F, F, J."});
 #ifndef ANNOUNCEMENT_EVENT
-    QVERIFY(notice()->isVisible());
-    QCOMPARE(QAccessible::queryAccessibleInterface(notice())->role(), QAccessible::Notification);
+    const QList<SpokenNotice*> all = notices();
+    const auto shown = std::find_if(all.begin(), all.end(),
+                                    [](const SpokenNotice* notice) { return notice->isVisible(); });
+    QVERIFY(shown != all.end());
+    QCOMPARE(QAccessible::queryAccessibleInterface(*shown)->role(), QAccessible::Notification);
 #endif
     QCOMPARE(focusName(), "edtText");
 }
@@ -313,7 +319,7 @@ void AccessibilityEventsTest::lettersAndResetSayNothing() {
     click("btnReset");
     QCOMPARE(noticesSaid(), QStringList());
 #ifndef ANNOUNCEMENT_EVENT
-    QVERIFY(notice()->isHidden());
+    for (const SpokenNotice* notice : notices()) QVERIFY(notice->isHidden());
 #endif
     // With no key on, a space ends no word and makes no drill word.
     click("lblF");
@@ -330,12 +336,26 @@ void AccessibilityEventsTest::theSameNoticeIsSaidAgain() {
     QCOMPARE(noticesSaid(), QStringList({"Type F, F, J.", "Type F, F, J."}));
 }
 
+void AccessibilityEventsTest::noticesInARowKeepTheirWords() {
+    // A screen reader may get to a notice only after the next ones have been said.
+    const QStringList words{"Type F.", "Type J.", "Type D.", "Type K."};
+    for (const QString& said : words) tapwise::sayNotice(*typingArea(), said);
+    QCOMPARE(noticesSaid(), words);
+#ifndef ANNOUNCEMENT_EVENT
+    // The notices take turns: the latest three still hold their own words.
+    QStringList held;
+    for (const SpokenNotice* notice : notices()) held.append(notice->accessibleName());
+    held.sort();
+    QCOMPARE(held, QStringList({"Type D.", "Type J.", "Type K."}));
+#endif
+}
+
 void AccessibilityEventsTest::sayingChangesNothingOnScreen() {
     const QImage before = form_->grab().toImage();
     const QWidget* focus = QApplication::focusWidget();
     tapwise::sayNotice(*typingArea(), QStringLiteral("Type D. Speed 47.39 wpm, accuracy 100 %"));
 #ifndef ANNOUNCEMENT_EVENT
-    QCOMPARE(notice()->size(), QSize(0, 0));
+    for (const SpokenNotice* notice : notices()) QCOMPARE(notice->size(), QSize(0, 0));
 #endif
     QCOMPARE(form_->grab().toImage(), before);
     QCOMPARE(QApplication::focusWidget(), focus);

@@ -191,8 +191,8 @@ void AccessibilityTest::captionsNameTheFigures() {
 
 void AccessibilityTest::windowChildrenAreTheControlsAlone() {
     // The 31 keys, the two captions, the banner and the twelve tab stops in creation order, then
-    // the notice where Qt has no announcement event: no shape, no scroll area, no viewport, no
-    // canvas.
+    // the three notices where Qt has no announcement event: no shape, no scroll area, no viewport,
+    // no canvas.
     QStringList expected{
         "lblA",   "lblS",    "lblD",    "lblF",     "lblG",     "lblH",     "lblJ",   "lblK",
         "lblL",   "lblSemi", "lblZ",    "lblX",     "lblC",     "lblV",     "lblB",   "lblN",
@@ -201,7 +201,7 @@ void AccessibilityTest::windowChildrenAreTheControlsAlone() {
         "Label3", "Image1",  "edtText", "edtWord",  "btnStart", "btnReset", "edtSpd", "edtAcc",
         "Edit1",  "Edit2",   "Edit3",   "Edit4",    "Edit5",    "Button1"};
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    expected.append("");
+    expected.append({"", "", ""});
 #endif
     QAccessibleInterface* window = formInterface();
     QCOMPARE(window->role(), QAccessible::Window);
@@ -215,8 +215,9 @@ void AccessibilityTest::windowChildrenAreTheControlsAlone() {
     }
     QCOMPARE(children, expected);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QVERIFY(
-        qobject_cast<tapwise::SpokenNotice*>(window->child(window->childCount() - 1)->object()));
+    for (int i = window->childCount() - 3; i < window->childCount(); ++i) {
+        QVERIFY(qobject_cast<tapwise::SpokenNotice*>(window->child(i)->object()));
+    }
 #endif
     QCOMPARE(window->child(window->childCount()), nullptr);
     QCOMPARE(window->child(-1), nullptr);
@@ -483,14 +484,16 @@ void AccessibilityTest::noticeTexts() {
 void AccessibilityTest::nothingIsToldWithoutAScreenReader() {
     // The offscreen platform has no accessibility bridge: nothing listens.
     QVERIFY(!QAccessible::isActive());
-    auto* notice = form_->findChild<tapwise::SpokenNotice*>();
+    const auto notices = form_->findChildren<tapwise::SpokenNotice*>();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QVERIFY(notice != nullptr);
-    QCOMPARE(notice->size(), QSize(0, 0));
-    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(notices.size(), 3);
+    for (const auto* notice : notices) {
+        QCOMPARE(notice->size(), QSize(0, 0));
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    }
 #else
     // Qt announces without a widget of its own.
-    QCOMPARE(notice, nullptr);
+    QVERIFY(notices.isEmpty());
 #endif
     click("btnStart");
     for (const char key : {'f', 'f', 'j', ' ', 'x', ' '}) {
@@ -499,7 +502,7 @@ void AccessibilityTest::nothingIsToldWithoutAScreenReader() {
     }
     QVERIFY(!edit("edtSpd")->text().isEmpty());
     QVERIFY(isActive("d"));
-    if (notice != nullptr) {
+    for (const auto* notice : notices) {
         QVERIFY(notice->isHidden());
         QCOMPARE(notice->accessibleName(), "");
     }
