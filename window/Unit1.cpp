@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -116,6 +117,7 @@ void TForm1::wireControls(const std::vector<QWidget*>& widgets) {
             }
             case Event::edtTextKeyPress:
                 edtText = static_cast<TypingArea*>(widget);
+                edtText->installEventFilter(this);
                 // A character whose handler failed is not applied.
                 edtText->setCharacterHandler([this](const QString& key) {
                     return runHandler([this, &key] { edtTextKeyPress(key); });
@@ -159,6 +161,15 @@ bool TForm1::runHandler(const std::function<void()>& handler) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtText) {
+        // F2 types nothing, and the typing area goes on to ignore it as before.
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == kSayDrillAgainKey &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            sayDrillAgain();
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     const auto found = std::find(labels_.begin(), labels_.end(), watched);
     if (found == labels_.end()) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
@@ -207,15 +218,13 @@ void TForm1::sayNewWord(Notice notice) {
         notice.allKeys = true;
         keysTold_ = true;
     }
-    describeDrill();
     sayNotice(*edtText, noticeText(notice));
 }
 
-void TForm1::describeDrill() {
+void TForm1::sayDrillAgain() {
     if (!QAccessible::isActive()) return;
-    // A screen reader reads a control's description on request (Orca's "where am I"), so the
-    // drill can be heard again without leaving the typing area.
-    edtText->setAccessibleDescription(drillText(shownText(TextControl::edtWord)));
+    const QString drill = shownText(TextControl::edtWord);
+    if (!drill.isEmpty()) sayNotice(*edtText, drillText(drill));
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -313,10 +322,7 @@ void TForm1::btnStartClick() {
     sayNewWord({});
 }
 
-void TForm1::btnResetClick() {
-    trainer_.btnResetClick();
-    describeDrill();
-}
+void TForm1::btnResetClick() { trainer_.btnResetClick(); }
 
 void TForm1::Button1Click() {
     // Ends the event loop with exit code 0, as closing the window does; the window is then

@@ -23,6 +23,12 @@ namespace tapwise {
 class ColorLabel;
 class TypingArea;
 
+// The key that, in the typing area, has a listening screen reader say the drill word again. A
+// screen reader speaks a change of the focused control's description (Orca 48 does), so the drill
+// cannot wait in the typing area's description to be read on request without being said at
+// every word end as well.
+inline constexpr Qt::Key kSayDrillAgainKey = Qt::Key_F2;
+
 class TForm1 final : public QMainWindow, public TrainerWindow {
     Q_OBJECT
 
@@ -77,8 +83,8 @@ class TForm1 final : public QMainWindow, public TrainerWindow {
     // `notice` already filled in (the word typed, the figures) and the keys it must name;
     // nothing when the handler wrote none.
     void sayNewWord(Notice notice);
-    // Gives the typing area the drill word as its description, for a listening screen reader.
-    void describeDrill();
+    // Has a listening screen reader say the drill word again, spelled.
+    void sayDrillAgain();
     [[nodiscard]] QString shownText(TextControl control) const;
 
     void FormCreate();

@@ -3,8 +3,8 @@
 // switched on or off, and exactly then; at Start and at every word end one spoken notice (an
 // announcement where Qt has one, else the notification shown with the message as its name) with
 // the word typed if it was wrong, the keys brought in, the new drill word spelled and the figures,
-// without moving the focus or changing what the window shows; and the drill word as the typing
-// area's description. Needs an accessibility bus that makes Qt's bridge active: run it through
+// without moving the focus or changing what the window shows; and the drill word again on F2.
+// Needs an accessibility bus that makes Qt's bridge active: run it through
 // accessibility_session_test.sh, on the xcb platform.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -89,7 +89,7 @@ class AccessibilityEventsTest : public QObject {
     void rightWordEndSaysTheNextWordAndTheFigures();
     void fastWordEndTellsTheNewKeys();
     void wrongWordIsSpelledBack();
-    void typingAreaDescribesTheDrill();
+    void f2SaysTheDrillAgain();
     void lettersAndResetSayNothing();
     void theSameNoticeIsSaidAgain();
     void noticesInARowKeepTheirWords();
@@ -99,9 +99,6 @@ class AccessibilityEventsTest : public QObject {
     QLineEdit* edit(const char* name) const { return control<QLineEdit>(*form_, name); }
     QList<SpokenNotice*> notices() const { return form_->findChildren<SpokenNotice*>(); }
     QWidget* typingArea() const { return control(*form_, "edtText"); }
-    QString drillDescription() const {
-        return QAccessible::queryAccessibleInterface(typingArea())->text(QAccessible::Description);
-    }
     QString focusName() const {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
@@ -303,15 +300,29 @@ void AccessibilityEventsTest::wrongWordIsSpelledBack() {
     QCOMPARE(focusName(), "edtText");
 }
 
-void AccessibilityEventsTest::typingAreaDescribesTheDrill() {
-    QCOMPARE(drillDescription(), "");
+void AccessibilityEventsTest::f2SaysTheDrillAgain() {
+    // Before any drill word there is nothing to say.
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
+    QCOMPARE(noticesSaid(), QStringList());
     click("btnStart");
-    QCOMPARE(drillDescription(), "Type F, F, J.");
     type("ffj ", 150);
     QCOMPARE(edit("edtWord")->text(), "dfjfj");
-    QCOMPARE(drillDescription(), "Type D, F, J, F, J.");
+    heard.clear();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
+    QCOMPARE(noticesSaid(), QStringList{"Type D, F, J, F, J."});
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
+    QCOMPARE(noticesSaid(), QStringList({"Type D, F, J, F, J.", "Type D, F, J, F, J."}));
+    // Only F2 alone; and it types nothing and leaves the focus where it was.
+    heard.clear();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2, Qt::ShiftModifier);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F3);
+    QCOMPARE(noticesSaid(), QStringList());
+    QCOMPARE(QAccessible::queryAccessibleInterface(typingArea())->text(QAccessible::Value), "ffj ");
+    QCOMPARE(focusName(), "edtText");
     click("btnReset");
-    QCOMPARE(drillDescription(), "");
+    heard.clear();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
+    QCOMPARE(noticesSaid(), QStringList());
 }
 
 void AccessibilityEventsTest::lettersAndResetSayNothing() {

@@ -500,13 +500,14 @@ void AccessibilityTest::nothingIsToldWithoutAScreenReader() {
         tick_.now += 150;
         QTest::keyClick(form_->windowHandle(), key);
     }
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
     QVERIFY(!edit("edtSpd")->text().isEmpty());
     QVERIFY(isActive("d"));
+    QCOMPARE(interfaceOf("edtText")->text(QAccessible::Value), "ffj x ");
     for (const auto* notice : notices) {
         QVERIFY(notice->isHidden());
         QCOMPARE(notice->accessibleName(), "");
     }
-    QCOMPARE(interfaceOf("edtText")->text(QAccessible::Description), "");
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -11,7 +11,7 @@ that file, so the file is a pseudo-terminal read as the lines come. No speech se
 - that Start names the keys that are on, with finger and row, and spells the first drill word;
 - that a fast first word is followed by D and K, each with finger and row, and the next drill
   word spelled as the drill word field shows it;
-- that Orca's "where am I" (keypad Enter) reads the drill word again;
+- that F2 in the typing area has the drill word said again;
 - that a wrong word is spelled back before the next drill word;
 - that each notice is said once.
 A notice may come as one utterance ("notification" and the message) or as two ("notification",
@@ -51,12 +51,20 @@ spoken = []
 
 
 def read_log(seconds):
-    """Reads what Orca logs for up to the given time."""
+    """Reads what Orca logs for up to the given time; returns whether it logged anything."""
     global log
     ready, _, _ = select.select([master], [], [], seconds)
     if ready:
         log += os.read(master, 65536)
         spoken[:] = re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", log.decode(errors="replace"))
+    return bool(ready)
+
+
+def settle(quiet, seconds):
+    """Reads Orca's log until it has logged nothing for `quiet` seconds, or the time is up."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end and read_log(quiet):
+        pass
 
 
 def messages():
@@ -139,6 +147,9 @@ WRONG = (rf"^Wrong\. You typed K, semicolon\. (?:New keys\. .*\. )?Type ({SPELLE
          rf"Speed [0-9.,]+ wpm, accuracy 50 %$")
 
 check("Orca names the focused typing area when it starts", said(r"^Typing area text", 60))
+# Orca 48 names the focus before it listens to the program's events: an event sent in between
+# never reaches it. It has started when it falls quiet.
+settle(2, 30)
 xdotool("mousemove", "--window", WINDOW, "56", "192", "click", "1")  # Start
 check("Start tells the keys that are on and spells the first drill word", said(START, 20))
 
@@ -154,11 +165,10 @@ if check("a fast first word is followed by D and K with finger and row, and the 
     check(f"the next drill word is spelled as the field shows it ({shown!r})",
           shown is not None and new_pair.group(1) == spelled(shown))
 
-    # Keypad Enter is Orca's "where am I": it reads the focused typing area and its description.
-    description = rf"Type {re.escape(new_pair.group(1))}\.$"
-    before = times_said(description)
-    xdotool("key", "KP_Enter")
-    check("where am I reads the drill word again", said_again(description, before, 20))
+    drill = rf"^Type {re.escape(new_pair.group(1))}\.$"
+    before = times_said(drill)
+    xdotool("key", "F2")
+    check("F2 has the drill word said again", said_again(drill, before, 20))
 
 xdotool("type", "--delay", "60", "k; ")
 check("a wrong word is spelled back before the next drill word", said(WRONG, 20))
