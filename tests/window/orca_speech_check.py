@@ -123,9 +123,12 @@ def spelled(word):
 
 
 failures = []
+checks = 0
 
 
 def check(what, ok):
+    global checks
+    checks += 1
     if not ok:
         failures.append(what)
         print(f"FAIL: {what}", flush=True)
@@ -148,8 +151,9 @@ WRONG = (rf"^Wrong\. You typed K, semicolon\. (?:New keys\. .*\. )?Type ({SPELLE
 
 check("Orca names the focused typing area when it starts", said(r"^Typing area text", 60))
 # Orca 48 names the focus before it listens to the program's events: an event sent in between
-# never reaches it. It has started when it falls quiet.
-settle(2, 30)
+# never reaches it. It has started when its log falls quiet for a second (Orca 48 then logs a
+# line every two seconds).
+settle(1, 30)
 xdotool("mousemove", "--window", WINDOW, "56", "192", "click", "1")  # Start
 check("Start tells the keys that are on and spells the first drill word", said(START, 20))
 
@@ -196,6 +200,5 @@ if failures:
     print("Orca said:")
     for line in spoken:
         print(f"  {line}")
-total = 10
-print(f"{total - len(failures)} passed, {len(failures)} failed")
+print(f"{checks - len(failures)} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)
