@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -84,7 +85,7 @@ void TForm1::setUp() {
     // In place before the controls exist, so that they are built in the window's font.
     scroller->setWidget(canvas);
     wireControls(buildControls(*canvas));
-    notice_ = new SpokenNotice(this);
+    prepareNotices(*this);
 
     readDecimalSeparator();
     // Centred on the screen when first shown.
@@ -116,6 +117,7 @@ void TForm1::wireControls(const std::vector<QWidget*>& widgets) {
             }
             case Event::edtTextKeyPress:
                 edtText = static_cast<TypingArea*>(widget);
+                edtText->installEventFilter(this);
                 // A character whose handler failed is not applied.
                 edtText->setCharacterHandler([this](const QString& key) {
                     return runHandler([this, &key] { edtTextKeyPress(key); });
@@ -159,6 +161,15 @@ bool TForm1::runHandler(const std::function<void()>& handler) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtText) {
+        // F2 types nothing, and the typing area goes on to ignore it as before.
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == kSayDrillAgainKey &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            sayDrillAgain();
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     const auto found = std::find(labels_.begin(), labels_.end(), watched);
     if (found == labels_.end()) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
@@ -193,13 +204,27 @@ void TForm1::keyLabelClicked(ColorLabel* label) {
     runHandler([this, key] { KeyClick(key); });
 }
 
-void TForm1::sayNewWord(bool withFigures) {
+void TForm1::sayNewWord(Notice notice) {
     // Without a screen reader nothing is composed, and the notice would do nothing anyway.
     if (!wordWritten_ || !QAccessible::isActive()) return;
-    const QString word = shownText(TextControl::edtWord);
-    notice_->say(withFigures ? wordEndNotice(word, shownText(TextControl::edtSpd),
-                                             shownText(TextControl::edtAcc))
-                             : startNotice(word));
+    notice.drill = shownText(TextControl::edtWord);
+    if (keysTold_) {
+        notice.keys = keysSwitchedOn_;
+    } else {
+        // The first notice tells every key that is on, whichever way it came on.
+        for (std::size_t i = 0; i < labels_.size(); ++i) {
+            if (labels_.at(i)->color() == clBlue) notice.keys.push_back(static_cast<KeyLabel>(i));
+        }
+        notice.allKeys = true;
+        keysTold_ = true;
+    }
+    sayNotice(*edtText, noticeText(notice));
+}
+
+void TForm1::sayDrillAgain() {
+    if (!QAccessible::isActive()) return;
+    const QString drill = shownText(TextControl::edtWord);
+    if (!drill.isEmpty()) sayNotice(*edtText, drillText(drill));
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -255,7 +280,14 @@ std::string TForm1::caption(KeyLabel label) const {
 
 Color TForm1::color(KeyLabel label) const { return labels_.at(indexOf(label))->color(); }
 
-void TForm1::setColor(KeyLabel label, Color color) { labels_.at(indexOf(label))->setColor(color); }
+void TForm1::setColor(KeyLabel label, Color color) {
+    ColorLabel* key = labels_.at(indexOf(label));
+    // A listening screen reader is told which keys a handler brought in.
+    if (color == clBlue && key->color() != clBlue && QAccessible::isActive()) {
+        keysSwitchedOn_.push_back(label);
+    }
+    key->setColor(color);
+}
 
 void TForm1::focusTypingArea() { edtText->setFocus(Qt::OtherFocusReason); }
 
@@ -267,15 +299,27 @@ void TForm1::KeyClick(KeyLabel sender) { trainer_.KeyClick(sender); }
 
 void TForm1::edtTextKeyPress(const QString& key) {
     wordWritten_ = false;
+    keysSwitchedOn_.clear();
+    // The word a word end compares with the drill word, kept only for a listening screen reader.
+    const bool listening = QAccessible::isActive();
+    const std::string typed = listening ? trainer_.state().FRecWord : std::string();
+    const std::int32_t correctBefore = trainer_.state().FCorrect;
     trainer_.edtTextKeyPress(key.toStdString());
-    // Only a word end writes a drill word while typing.
-    sayNewWord(true);
+    // Only a word end writes a drill word while typing; it counts the word when it was right.
+    if (!wordWritten_ || !listening) return;
+    Notice notice;
+    if (trainer_.state().FCorrect == correctBefore)
+        notice.wrongWord = QString::fromStdString(typed);
+    notice.speed = shownText(TextControl::edtSpd);
+    notice.accuracy = shownText(TextControl::edtAcc);
+    sayNewWord(std::move(notice));
 }
 
 void TForm1::btnStartClick() {
     wordWritten_ = false;
+    keysSwitchedOn_.clear();
     trainer_.btnStartClick();
-    sayNewWord(false);
+    sayNewWord({});
 }
 
 void TForm1::btnResetClick() { trainer_.btnResetClick(); }

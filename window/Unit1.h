@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "key_labels.h"
+#include "notice_text.h"
 #include "tick_source.h"
 #include "trainer.h"
 #include "trainer_window.h"
@@ -20,8 +21,13 @@ class QLineEdit;
 namespace tapwise {
 
 class ColorLabel;
-class SpokenNotice;
 class TypingArea;
+
+// The key that, in the typing area, has a listening screen reader say the drill word again. A
+// screen reader speaks a change of the focused control's description (Orca 48 does), so the drill
+// cannot wait in the typing area's description to be read on request without being said at
+// every word end as well.
+inline constexpr Qt::Key kSayDrillAgainKey = Qt::Key_F2;
 
 class TForm1 final : public QMainWindow, public TrainerWindow {
     Q_OBJECT
@@ -73,9 +79,12 @@ class TForm1 final : public QMainWindow, public TrainerWindow {
     bool runHandler(const std::function<void()>& handler);
     // Runs KeyClick for `label`, however it was clicked.
     void keyLabelClicked(ColorLabel* label);
-    // Tells a listening screen reader the drill word the handler just wrote, with the figures
-    // at a word end; nothing when the handler wrote none.
-    void sayNewWord(bool withFigures);
+    // Tells a listening screen reader the drill word the handler just wrote, after the parts of
+    // `notice` already filled in (the word typed, the figures) and the keys it must name;
+    // nothing when the handler wrote none.
+    void sayNewWord(Notice notice);
+    // Has a listening screen reader say the drill word again, spelled.
+    void sayDrillAgain();
     [[nodiscard]] QString shownText(TextControl control) const;
 
     void FormCreate();
@@ -95,9 +104,12 @@ class TForm1 final : public QMainWindow, public TrainerWindow {
     std::array<ColorLabel*, kKeyLabelCount> labels_{};
     std::array<WrittenText, 4> written_{};
     QObject* pressedLabel_ = nullptr;
-    SpokenNotice* notice_ = nullptr;
     // Set when the trainer writes the drill word, so a handler can tell whether it made a new one.
     bool wordWritten_ = false;
+    // The keys that the running handler switched on, in order, while a screen reader listens.
+    std::vector<KeyLabel> keysSwitchedOn_;
+    // Whether a notice has named every key that was on; later ones name only new keys.
+    bool keysTold_ = false;
 };
 
 // The one window of the program, from the moment its construction begins until it is destroyed.

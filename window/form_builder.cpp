@@ -11,6 +11,7 @@
 
 #include "banner.h"
 #include "color_label.h"
+#include "key_place.h"
 #include "shape.h"
 #include "typing_area.h"
 
@@ -117,7 +118,7 @@ std::vector<QWidget*> buildControls(QWidget& canvas) {
             widget->setAccessibleName(toQString(entry.accessibleName));
         }
         if (!entry.accessibleDescription.empty()) {
-            widget->setAccessibleDescription(toQString(entry.accessibleDescription));
+            widget->setAccessibleDescription(accessibleDescriptionOf(entry));
         }
         if (entry.tabOrder >= 0) tabStops.emplace(entry.tabOrder, widget);
         widgets.push_back(widget);

@@ -63,6 +63,8 @@ struct ControlRow {
     std::string_view accessibleName{};
     // What a screen reader tells about the control after its name (a key's finger).
     std::string_view accessibleDescription{};
+    // The keyboard row of a key ("home row"), which its description names after the finger.
+    std::string_view keyRow{};
     // The control a caption names for a screen reader (its buddy).
     std::string_view buddy{};
     int fontHeight = kWindowFontHeight;
@@ -89,6 +91,7 @@ struct Key {
 };
 
 struct KeyRow {
+    std::string_view name;  // as a screen reader is told it, "home row"
     int shapeTop = 0;
     int firstShapeLeft = 0;
     std::array<Key, 10> keys;
@@ -102,7 +105,8 @@ inline constexpr int kKeyFontHeight = -19;
 
 // The rows in creation order: the home row, the bottom row, the top row.
 inline constexpr std::array<KeyRow, 3> kKeyRows{{
-    {48,
+    {"home row",
+     48,
      16,
      {{{"A", "lblA", "Shape1"},
        {"S", "lblS", "Shape2"},
@@ -114,7 +118,8 @@ inline constexpr std::array<KeyRow, 3> kKeyRows{{
        {"K", "lblK", "Shape8"},
        {"L", "lblL", "Shape9"},
        {";", "lblSemi", "Shape10"}}}},
-    {88,
+    {"bottom row",
+     88,
      32,
      {{{"Z", "lblZ", "Shape12"},
        {"X", "lblX", "Shape13"},
@@ -126,7 +131,8 @@ inline constexpr std::array<KeyRow, 3> kKeyRows{{
        {",", "lblComa", "Shape19"},
        {".", "lblFst", "Shape20"},
        {"/", "lblSlash", "Shape21"}}}},
-    {8,
+    {"top row",
+     8,
      8,
      {{{"Q", "lblQ", "Shape22"},
        {"W", "lblW", "Shape23"},
@@ -182,6 +188,7 @@ inline constexpr std::array<ControlRow, kOtherCount> kOtherControls{{
      .place = {118, 132, 181, 25},
      .text = kSpaceBarCaption,
      .accessibleDescription = "Thumb",
+     .keyRow = "below the bottom row",
      .layout = TextLayout::Centre,
      .handCursor = true,
      .event = Event::KeyClick},
@@ -344,6 +351,7 @@ constexpr auto buildControls() {
                 .place = {left + kLabelInset, row.shapeTop + kLabelInset, kLabelSide, kLabelSide},
                 .text = key.caption,
                 .accessibleDescription = fingerName(column),
+                .keyRow = row.name,
                 .fontHeight = kKeyFontHeight,
                 .underline = key.homeMarker,
                 .layout = TextLayout::TopCentre,

@@ -2,8 +2,24 @@
 #include "spoken_notice.h"
 
 #include <QAccessible>
+#include <QtGlobal>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#define TAPWISE_ANNOUNCEMENT_EVENT 1
+#endif
 
 namespace tapwise {
+namespace {
+
+// How many notices a window has: how many can follow one another before a screen reader has read
+// the first.
+constexpr int kNoticeCount = 3;
+
+// The turns of all notices, counted in the one thread that runs widgets.
+std::uint64_t turns = 0;
+
+}  // namespace
 
 SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -20,6 +36,29 @@ void SpokenNotice::say(const QString& message) {
     hide();
     setAccessibleName(message);
     show();
+    lastTurn_ = ++turns;
+}
+
+void prepareNotices([[maybe_unused]] QWidget& window) {
+#ifndef TAPWISE_ANNOUNCEMENT_EVENT
+    for (int i = 0; i < kNoticeCount; ++i) new SpokenNotice(&window);
+#endif
+}
+
+void sayNotice(QWidget& source, const QString& message) {
+    if (!QAccessible::isActive()) return;
+#ifdef TAPWISE_ANNOUNCEMENT_EVENT
+    QAccessibleAnnouncementEvent event(&source, message);
+    QAccessible::updateAccessibility(&event);
+#else
+    // The notice whose words are the oldest.
+    SpokenNotice* oldest = nullptr;
+    for (auto* notice :
+         source.window()->findChildren<SpokenNotice*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (oldest == nullptr || notice->lastTurn() < oldest->lastTurn()) oldest = notice;
+    }
+    if (oldest != nullptr) oldest->say(message);
+#endif
 }
 
 }  // namespace tapwise

@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: MIT
 // What the window tells a listening screen reader: a state-change event whenever a key is
-// switched on or off, and exactly then; and at Start and at every word end the spoken notice,
-// shown with the new drill word (and the figures) as its name, without moving the focus or
-// changing what the window shows. Needs an accessibility bus that makes Qt's bridge active: run
-// it through accessibility_session_test.sh, on the xcb platform.
+// switched on or off, and exactly then; at Start and at every word end one spoken notice (an
+// announcement where Qt has one, else the notification shown with the message as its name) with
+// the word typed if it was wrong, the keys brought in, the new drill word spelled and the figures,
+// without moving the focus or changing what the window shows; and the drill word again on F2.
+// Needs an accessibility bus that makes Qt's bridge active: run it through
+// accessibility_session_test.sh, on the xcb platform.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QtGlobal>
+#include <algorithm>
 #include <vector>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#define ANNOUNCEMENT_EVENT 1
+#endif
 
 #include "Unit1.h"
 #include "color_label.h"
@@ -34,7 +43,8 @@ struct Heard {
     QAccessible::Event type;
     QObject* object;
     bool checkedChanged;
-    QString name;  // the object's accessible name when the event came
+    QString name;     // the object's accessible name when the event came
+    QString message;  // what an announcement said
 };
 
 std::vector<Heard> heard;
@@ -46,9 +56,15 @@ void listen(QAccessibleEvent* event) {
     if (event->type() == QAccessible::StateChanged) {
         checked = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
     }
+    QString message;
+#ifdef ANNOUNCEMENT_EVENT
+    if (event->type() == QAccessible::Announcement) {
+        message = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
     const QAccessibleInterface* iface = event->accessibleInterface();
     heard.push_back({event->type(), event->object(), checked,
-                     iface != nullptr ? iface->text(QAccessible::Name) : QString()});
+                     iface != nullptr ? iface->text(QAccessible::Name) : QString(), message});
     if (previousHandler != nullptr) previousHandler(event);
 }
 
@@ -67,15 +83,22 @@ class AccessibilityEventsTest : public QObject {
     void introductionStepRaisesCheckedEventsForItsKeys();
     void colourThatKeepsTheStateRaisesNothing_data();
     void colourThatKeepsTheStateRaisesNothing();
-    void startSaysTheFirstWord();
-    void wordEndSaysTheNextWordAndTheFigures();
+    void startTellsTheKeysAndSpellsTheFirstWord();
+    void firstNoticeTellsKeysSwitchedOnByHand();
+    void laterStartTellsNoKeys();
+    void rightWordEndSaysTheNextWordAndTheFigures();
+    void fastWordEndTellsTheNewKeys();
+    void wrongWordIsSpelledBack();
+    void f2SaysTheDrillAgain();
     void lettersAndResetSayNothing();
     void theSameNoticeIsSaidAgain();
+    void noticesInARowKeepTheirWords();
     void sayingChangesNothingOnScreen();
 
   private:
     QLineEdit* edit(const char* name) const { return control<QLineEdit>(*form_, name); }
-    SpokenNotice* notice() const { return form_->findChild<SpokenNotice*>(); }
+    QList<SpokenNotice*> notices() const { return form_->findChildren<SpokenNotice*>(); }
+    QWidget* typingArea() const { return control(*form_, "edtText"); }
     QString focusName() const {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
@@ -100,15 +123,33 @@ class AccessibilityEventsTest : public QObject {
         }
         return names;
     }
-    // The names the notice had each time it was shown, in order.
-    QStringList noticesShown() const {
-        QStringList names;
+    // What the notices said, in order: the messages announced on behalf of the typing area, or
+    // where Qt has no announcement event, the names the notification had each time it was shown.
+    QStringList noticesSaid() const {
+        QStringList said;
         for (const Heard& event : heard) {
-            if (event.type == QAccessible::ObjectShow && event.object == notice()) {
-                names.append(event.name);
+#ifdef ANNOUNCEMENT_EVENT
+            if (event.type == QAccessible::Announcement) {
+                if (event.object == typingArea())
+                    said.append(event.message);
+                else
+                    said.append(QStringLiteral("(announced on another object) ") + event.message);
             }
+#else
+            if (event.type == QAccessible::ObjectShow &&
+                notices().contains(qobject_cast<SpokenNotice*>(event.object))) {
+                said.append(event.name);
+            }
+#endif
         }
-        return names;
+        return said;
+    }
+    // Starts and types "ffj" and a space in one second, the first word right at 60 words per
+    // minute, which brings in D and K.
+    void fastFirstWord() {
+        click("btnStart");
+        type("ffj", 150);
+        type(" ", 550);
     }
 
     ManualTick tick_;
@@ -188,61 +229,145 @@ void AccessibilityEventsTest::colourThatKeepsTheStateRaisesNothing() {
     QCOMPARE(checkedChanges(), QStringList());
 }
 
-void AccessibilityEventsTest::startSaysTheFirstWord() {
+void AccessibilityEventsTest::startTellsTheKeysAndSpellsTheFirstWord() {
     click("btnStart");
     QCOMPARE(edit("edtWord")->text(), "ffj");
-    QCOMPARE(noticesShown(), QStringList{"Next: ffj."});
-    QVERIFY(notice()->isVisible());
-    QCOMPARE(notice()->accessibleName(), "Next: ffj.");
-    QCOMPARE(QAccessible::queryAccessibleInterface(notice())->role(), QAccessible::Notification);
+    QCOMPARE(noticesSaid(), QStringList{"Keys. F, left index finger, home row. J, right index "
+                                        "finger, home row. Type F, F, J."});
+#ifndef ANNOUNCEMENT_EVENT
+    const QList<SpokenNotice*> all = notices();
+    const auto shown = std::find_if(all.begin(), all.end(),
+                                    [](const SpokenNotice* notice) { return notice->isVisible(); });
+    QVERIFY(shown != all.end());
+    QCOMPARE(QAccessible::queryAccessibleInterface(*shown)->role(), QAccessible::Notification);
+#endif
     QCOMPARE(focusName(), "edtText");
 }
 
-void AccessibilityEventsTest::wordEndSaysTheNextWordAndTheFigures() {
+void AccessibilityEventsTest::firstNoticeTellsKeysSwitchedOnByHand() {
+    click("lblA");
+    click("lblSemi");
+    heard.clear();
+    click("btnStart");
+    QCOMPARE(noticesSaid(),
+             QStringList{"Keys. A, left little finger, home row. F, left index finger, home row. "
+                         "J, right index finger, home row. semicolon, right little finger, home "
+                         "row. Type semicolon, semicolon, A."});
+}
+
+void AccessibilityEventsTest::laterStartTellsNoKeys() {
+    click("btnStart");
+    click("btnReset");
+    heard.clear();
+    click("btnStart");
+    QCOMPARE(noticesSaid(), QStringList{"Type F, F, J, F, J."});
+}
+
+void AccessibilityEventsTest::rightWordEndSaysTheNextWordAndTheFigures() {
     click("btnStart");
     heard.clear();
-    type("ffj", 150);
-    type(" ", 550);
-    const QString next = edit("edtWord")->text();
-    QVERIFY(!next.isEmpty() && next != "ffj");
-    QCOMPARE(noticesShown(),
-             QStringList{QStringLiteral("Next: %1. Speed 60 wpm, accuracy 100 %").arg(next)});
-    // A slip: the word typed is not the drill word, so one word of two is correct.
-    heard.clear();
-    type("x", 500);
-    type(" ", 500);
-    const QString third = edit("edtWord")->text();
-    QCOMPARE(edit("edtAcc")->text(), "50");
-    QCOMPARE(noticesShown(), QStringList{QStringLiteral("Next: %1. Speed %2 wpm, accuracy 50 %")
-                                             .arg(third, edit("edtSpd")->text())});
+    // "ffj" and a space in seven seconds: under 18 words per minute, so no key comes in, and
+    // nothing is said of the word, which was right.
+    type("ffj", 2000);
+    type(" ", 1000);
+    QCOMPARE(edit("edtSpd")->text(), "8.57");
+    QCOMPARE(noticesSaid(), QStringList{"Type F, F, J, F, J. Speed 8.57 wpm, accuracy 100 %"});
     QCOMPARE(focusName(), "edtText");
+}
+
+void AccessibilityEventsTest::fastWordEndTellsTheNewKeys() {
+    fastFirstWord();
+    QCOMPARE(edit("edtSpd")->text(), "60");
+    QCOMPARE(noticesSaid(),
+             QStringList({"Keys. F, left index finger, home row. J, right index finger, home row. "
+                          "Type F, F, J.",
+                          "New keys. D, left middle finger, home row. K, right middle finger, "
+                          "home row. Type D, F, J, F, J. Speed 60 wpm, accuracy 100 %"}));
+}
+
+void AccessibilityEventsTest::wrongWordIsSpelledBack() {
+    fastFirstWord();
+    heard.clear();
+    // A slip: the word typed is not the drill word, so one word of two is correct; still fast
+    // enough to bring in S and L, which are told after the slip and before the next word.
+    type("k;", 500);
+    type(" ", 500);
+    QCOMPARE(edit("edtAcc")->text(), "50");
+    QCOMPARE(noticesSaid(),
+             QStringList{"Wrong. You typed K, semicolon. New keys. S, left ring finger, home row. "
+                         "L, right ring finger, home row. Type D, K, semicolon. Speed 48 wpm, "
+                         "accuracy 50 %"});
+    QCOMPARE(focusName(), "edtText");
+}
+
+void AccessibilityEventsTest::f2SaysTheDrillAgain() {
+    // Before any drill word there is nothing to say.
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
+    QCOMPARE(noticesSaid(), QStringList());
+    click("btnStart");
+    type("ffj ", 150);
+    QCOMPARE(edit("edtWord")->text(), "dfjfj");
+    heard.clear();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
+    QCOMPARE(noticesSaid(), QStringList{"Type D, F, J, F, J."});
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
+    QCOMPARE(noticesSaid(), QStringList({"Type D, F, J, F, J.", "Type D, F, J, F, J."}));
+    // Only F2 alone; and it types nothing and leaves the focus where it was.
+    heard.clear();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2, Qt::ShiftModifier);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F3);
+    QCOMPARE(noticesSaid(), QStringList());
+    QCOMPARE(QAccessible::queryAccessibleInterface(typingArea())->text(QAccessible::Value), "ffj ");
+    QCOMPARE(focusName(), "edtText");
+    click("btnReset");
+    heard.clear();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
+    QCOMPARE(noticesSaid(), QStringList());
 }
 
 void AccessibilityEventsTest::lettersAndResetSayNothing() {
     type("fj", 100);
     click("btnReset");
-    QCOMPARE(noticesShown(), QStringList());
-    QVERIFY(notice()->isHidden());
+    QCOMPARE(noticesSaid(), QStringList());
+#ifndef ANNOUNCEMENT_EVENT
+    for (const SpokenNotice* notice : notices()) QVERIFY(notice->isHidden());
+#endif
     // With no key on, a space ends no word and makes no drill word.
     click("lblF");
     click("lblJ");
     click("edtText");
     heard.clear();
     type(" ", 100);
-    QCOMPARE(noticesShown(), QStringList());
+    QCOMPARE(noticesSaid(), QStringList());
 }
 
 void AccessibilityEventsTest::theSameNoticeIsSaidAgain() {
-    notice()->say(QStringLiteral("Next: ffj."));
-    notice()->say(QStringLiteral("Next: ffj."));
-    QCOMPARE(noticesShown(), QStringList({"Next: ffj.", "Next: ffj."}));
+    tapwise::sayNotice(*typingArea(), QStringLiteral("Type F, F, J."));
+    tapwise::sayNotice(*typingArea(), QStringLiteral("Type F, F, J."));
+    QCOMPARE(noticesSaid(), QStringList({"Type F, F, J.", "Type F, F, J."}));
+}
+
+void AccessibilityEventsTest::noticesInARowKeepTheirWords() {
+    // A screen reader may get to a notice only after the next ones have been said.
+    const QStringList words{"Type F.", "Type J.", "Type D.", "Type K."};
+    for (const QString& said : words) tapwise::sayNotice(*typingArea(), said);
+    QCOMPARE(noticesSaid(), words);
+#ifndef ANNOUNCEMENT_EVENT
+    // The notices take turns: the latest three still hold their own words.
+    QStringList held;
+    for (const SpokenNotice* notice : notices()) held.append(notice->accessibleName());
+    held.sort();
+    QCOMPARE(held, QStringList({"Type D.", "Type J.", "Type K."}));
+#endif
 }
 
 void AccessibilityEventsTest::sayingChangesNothingOnScreen() {
     const QImage before = form_->grab().toImage();
     const QWidget* focus = QApplication::focusWidget();
-    notice()->say(QStringLiteral("Next: dfjfj. Speed 47.39 wpm, accuracy 100 %"));
-    QCOMPARE(notice()->size(), QSize(0, 0));
+    tapwise::sayNotice(*typingArea(), QStringLiteral("Type D. Speed 47.39 wpm, accuracy 100 %"));
+#ifndef ANNOUNCEMENT_EVENT
+    for (const SpokenNotice* notice : notices()) QCOMPARE(notice->size(), QSize(0, 0));
+#endif
     QCOMPARE(form_->grab().toImage(), before);
     QCOMPARE(QApplication::focusWidget(), focus);
 }

@@ -2,12 +2,15 @@
 // The window as a screen reader is given it, read through QAccessible as the accessibility bus
 // reads it: every control's role, name and description, the captions tied to the figures, the
 // keys as switches with their checked state and their action, a window whose children are the
-// controls alone, and the spoken notice, which stays untouched while no screen reader listens.
+// controls alone; the texts of the spoken notices, every key spelled out; and that nothing is told
+// while no screen reader listens.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <optional>
+#include <vector>
 
 #include "Unit1.h"
 #include "color_label.h"
@@ -17,6 +20,7 @@
 #include "spoken_notice.h"
 
 using tapwise::ColorLabel;
+using tapwise::KeyLabel;
 using tapwise::TForm1;
 using tapwise::testing::control;
 using tapwise::testing::ManualTick;
@@ -52,9 +56,11 @@ class AccessibilityTest : public QObject {
     void keyActionsDoWhatAClickDoes_data();
     void keyActionsDoWhatAClickDoes();
     void keyActionLeavesTheFocus();
+    void spelledKeys_data();
+    void spelledKeys();
     void noticeTexts_data();
     void noticeTexts();
-    void noticeStaysUntouchedWithoutAScreenReader();
+    void nothingIsToldWithoutAScreenReader();
 
   private:
     QAccessibleInterface* formInterface() const { return accessibleOf(form_.get()); }
@@ -97,24 +103,37 @@ void AccessibilityTest::controlsHaveRoleNameAndDescription_data() {
         QTest::newRow(object) << QByteArray(object) << QAccessible::CheckBox
                               << QString::fromLatin1(caption) << QString::fromLatin1(finger);
     };
-    // clang-format off
-    key("lblQ", "Q", "Left little finger");   key("lblW", "W", "Left ring finger");
-    key("lblE", "E", "Left middle finger");   key("lblR", "R", "Left index finger");
-    key("lblT", "T", "Left index finger");    key("lblY", "Y", "Right index finger");
-    key("lblU", "U", "Right index finger");   key("lblI", "I", "Right middle finger");
-    key("lblO", "O", "Right ring finger");    key("lblP", "P", "Right little finger");
-    key("lblA", "A", "Left little finger");   key("lblS", "S", "Left ring finger");
-    key("lblD", "D", "Left middle finger");   key("lblF", "F", "Left index finger");
-    key("lblG", "G", "Left index finger");    key("lblH", "H", "Right index finger");
-    key("lblJ", "J", "Right index finger");   key("lblK", "K", "Right middle finger");
-    key("lblL", "L", "Right ring finger");    key("lblSemi", ";", "Right little finger");
-    key("lblZ", "Z", "Left little finger");   key("lblX", "X", "Left ring finger");
-    key("lblC", "C", "Left middle finger");   key("lblV", "V", "Left index finger");
-    key("lblB", "B", "Left index finger");    key("lblN", "N", "Right index finger");
-    key("lblM", "M", "Right index finger");   key("lblComa", ",", "Right middle finger");
-    key("lblFst", ".", "Right ring finger");  key("lblSlash", "/", "Right little finger");
-    key("Label1", "Space Bar", "Thumb");
-    // clang-format on
+    key("lblQ", "Q", "Left little finger, top row");
+    key("lblW", "W", "Left ring finger, top row");
+    key("lblE", "E", "Left middle finger, top row");
+    key("lblR", "R", "Left index finger, top row");
+    key("lblT", "T", "Left index finger, top row");
+    key("lblY", "Y", "Right index finger, top row");
+    key("lblU", "U", "Right index finger, top row");
+    key("lblI", "I", "Right middle finger, top row");
+    key("lblO", "O", "Right ring finger, top row");
+    key("lblP", "P", "Right little finger, top row");
+    key("lblA", "A", "Left little finger, home row");
+    key("lblS", "S", "Left ring finger, home row");
+    key("lblD", "D", "Left middle finger, home row");
+    key("lblF", "F", "Left index finger, home row");
+    key("lblG", "G", "Left index finger, home row");
+    key("lblH", "H", "Right index finger, home row");
+    key("lblJ", "J", "Right index finger, home row");
+    key("lblK", "K", "Right middle finger, home row");
+    key("lblL", "L", "Right ring finger, home row");
+    key("lblSemi", ";", "Right little finger, home row");
+    key("lblZ", "Z", "Left little finger, bottom row");
+    key("lblX", "X", "Left ring finger, bottom row");
+    key("lblC", "C", "Left middle finger, bottom row");
+    key("lblV", "V", "Left index finger, bottom row");
+    key("lblB", "B", "Left index finger, bottom row");
+    key("lblN", "N", "Right index finger, bottom row");
+    key("lblM", "M", "Right index finger, bottom row");
+    key("lblComa", ",", "Right middle finger, bottom row");
+    key("lblFst", ".", "Right ring finger, bottom row");
+    key("lblSlash", "/", "Right little finger, bottom row");
+    key("Label1", "Space Bar", "Thumb, below the bottom row");
 
     const auto other = [](const char* object, QAccessible::Role role, const char* name,
                           const char* description = "") {
@@ -172,14 +191,18 @@ void AccessibilityTest::captionsNameTheFigures() {
 
 void AccessibilityTest::windowChildrenAreTheControlsAlone() {
     // The 31 keys, the two captions, the banner and the twelve tab stops in creation order, then
-    // the notice: no shape, no scroll area, no viewport, no canvas.
-    const QStringList expected{
+    // the three notices where Qt has no announcement event: no shape, no scroll area, no viewport,
+    // no canvas.
+    QStringList expected{
         "lblA",   "lblS",    "lblD",    "lblF",     "lblG",     "lblH",     "lblJ",   "lblK",
         "lblL",   "lblSemi", "lblZ",    "lblX",     "lblC",     "lblV",     "lblB",   "lblN",
         "lblM",   "lblComa", "lblFst",  "lblSlash", "lblQ",     "lblW",     "lblE",   "lblR",
         "lblT",   "lblY",    "lblU",    "lblI",     "lblO",     "lblP",     "Label1", "Label2",
         "Label3", "Image1",  "edtText", "edtWord",  "btnStart", "btnReset", "edtSpd", "edtAcc",
-        "Edit1",  "Edit2",   "Edit3",   "Edit4",    "Edit5",    "Button1",  ""};
+        "Edit1",  "Edit2",   "Edit3",   "Edit4",    "Edit5",    "Button1"};
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    expected.append({"", "", ""});
+#endif
     QAccessibleInterface* window = formInterface();
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), "Tapwise - 1.0");
@@ -191,8 +214,11 @@ void AccessibilityTest::windowChildrenAreTheControlsAlone() {
         children.append(child->object()->objectName());
     }
     QCOMPARE(children, expected);
-    QVERIFY(
-        qobject_cast<tapwise::SpokenNotice*>(window->child(window->childCount() - 1)->object()));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    for (int i = window->childCount() - 3; i < window->childCount(); ++i) {
+        QVERIFY(qobject_cast<tapwise::SpokenNotice*>(window->child(i)->object()));
+    }
+#endif
     QCOMPARE(window->child(window->childCount()), nullptr);
     QCOMPARE(window->child(-1), nullptr);
 }
@@ -298,52 +324,190 @@ void AccessibilityTest::keyActionLeavesTheFocus() {
     QCOMPARE(focusName(), "edtText");
 }
 
+void AccessibilityTest::spelledKeys_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("a word a voice would read") << "dak"
+                                               << "D, A, K";
+    QTest::newRow("one letter that is a word") << "a"
+                                               << "A";
+    QTest::newRow("semicolon") << "ja;f"
+                               << "J, A, semicolon, F";
+    QTest::newRow("comma") << "k,d"
+                           << "K, comma, D";
+    QTest::newRow("period") << "f.j"
+                            << "F, period, J";
+    QTest::newRow("slash") << "/a/"
+                           << "slash, A, slash";
+    QTest::newRow("every punctuation key") << ";,./"
+                                           << "semicolon, comma, period, slash";
+    QTest::newRow("space bar") << "fspace barj"
+                               << "F, space bar, J";
+    QTest::newRow("space bar twice") << "space barspace bar"
+                                     << "space bar, space bar";
+    QTest::newRow("letters of the space bar") << "spaces"
+                                              << "S, P, A, C, E, S";
+    QTest::newRow("capital typed with shift") << "Fj"
+                                              << "capital F, J";
+    QTest::newRow("backspace") << "f\bj"
+                               << "F, backspace, J";
+    QTest::newRow("enter and escape") << "\r\x1b"
+                                      << "enter, escape";
+    QTest::newRow("control letter") << "\x01"
+                                    << "control A";
+    QTest::newRow("marks near the keys") << "'[-"
+                                         << "apostrophe, left bracket, dash";
+    QTest::newRow("digit") << "7"
+                           << "7";
+    QTest::newRow("accented letter") << "é"
+                                     << "é";
+    QTest::newRow("beyond the basic plane") << "f\U0001D11Ej"
+                                            << "F, \U0001D11E, J";
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+void AccessibilityTest::spelledKeys() {
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+
+    QCOMPARE(tapwise::spelled(text), spoken);
+}
+
 void AccessibilityTest::noticeTexts_data() {
-    QTest::addColumn<bool>("wordEnd");
-    QTest::addColumn<QString>("word");
+    QTest::addColumn<std::optional<QString>>("wrongWord");
+    QTest::addColumn<std::vector<KeyLabel>>("keys");
+    QTest::addColumn<bool>("allKeys");
+    QTest::addColumn<QString>("drill");
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QString>("accuracy");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("word end") << true << "dfjfj"
-                              << "47.39"
-                              << "100"
-                              << "Next: dfjfj. Speed 47.39 wpm, accuracy 100 %";
-    QTest::newRow("decimal comma") << true << "ff;j"
+    using K = KeyLabel;
+    const std::optional<QString> right;
+
+    QTest::newRow("first start") << right << std::vector{K::lblF, K::lblJ} << true << "ffj"
+                                 << ""
+                                 << ""
+                                 << "Keys. F, left index finger, home row. J, right index finger, "
+                                    "home row. Type F, F, J.";
+    QTest::newRow("later start") << right << std::vector<K>{} << false << "jjf"
+                                 << ""
+                                 << ""
+                                 << "Type J, J, F.";
+    QTest::newRow("right word") << right << std::vector<K>{} << false << "dfjfj"
+                                << "47.39"
+                                << "100"
+                                << "Type D, F, J, F, J. Speed 47.39 wpm, accuracy 100 %";
+    QTest::newRow("decimal comma") << right << std::vector<K>{} << false << "ff;j"
                                    << "12,5"
                                    << "66,67"
-                                   << "Next: ff;j. Speed 12,5 wpm, accuracy 66,67 %";
-    QTest::newRow("start") << false << "ffj"
-                           << ""
-                           << ""
-                           << "Next: ffj.";
+                                   << "Type F, F, semicolon, J. Speed 12,5 wpm, accuracy 66,67 %";
+    QTest::newRow("wrong word") << std::optional<QString>("fx") << std::vector<K>{} << false
+                                << "fjj"
+                                << "30"
+                                << "50"
+                                << "Wrong. You typed F, X. Type F, J, J. Speed 30 wpm, accuracy "
+                                   "50 %";
+    QTest::newRow("nothing typed") << std::optional<QString>("") << std::vector<K>{} << false << "f"
+                                   << "5"
+                                   << "0"
+                                   << "Wrong. You typed nothing. Type F. Speed 5 wpm, accuracy 0 %";
+    QTest::newRow("wrong word and new keys")
+        << std::optional<QString>("f,") << std::vector{K::lblD, K::lblK} << false << "dkfj"
+        << "19"
+        << "50"
+        << "Wrong. You typed F, comma. New keys. D, left middle finger, home row. K, right middle "
+           "finger, home row. Type D, K, F, J. Speed 19 wpm, accuracy 50 %";
+    QTest::newRow("first word end") << right << std::vector{K::lblA, K::lblF} << true << "a"
+                                    << "20"
+                                    << "100"
+                                    << "Keys. A, left little finger, home row. F, left index "
+                                       "finger, home row. Type A. Speed 20 wpm, accuracy 100 %";
+    QTest::newRow("space bar") << right << std::vector{K::Label1} << false << "fspace bar"
+                               << "25"
+                               << "100"
+                               << "New keys. space bar, thumb, below the bottom row. Type F, "
+                                  "space bar. Speed 25 wpm, accuracy 100 %";
+
+    // Each pair that an introduction step brings in, in their order.
+    const auto pair = [](const char* tag, K first, K second, const char* told) {
+        QTest::newRow(tag) << std::optional<QString>() << std::vector{first, second} << false << "f"
+                           << "60"
+                           << "100"
+                           << QStringLiteral("New keys. %1 Type F. Speed 60 wpm, accuracy 100 %")
+                                  .arg(QString::fromUtf8(told));
+    };
+    pair("D K", K::lblD, K::lblK,
+         "D, left middle finger, home row. K, right middle finger, home row.");
+    pair("S L", K::lblS, K::lblL, "S, left ring finger, home row. L, right ring finger, home row.");
+    pair("A ;", K::lblA, K::lblSemi,
+         "A, left little finger, home row. semicolon, right little finger, home row.");
+    pair("G H", K::lblG, K::lblH,
+         "G, left index finger, home row. H, right index finger, home row.");
+    pair("T Y", K::lblT, K::lblY, "T, left index finger, top row. Y, right index finger, top row.");
+    pair("R U", K::lblR, K::lblU, "R, left index finger, top row. U, right index finger, top row.");
+    pair("B N", K::lblB, K::lblN,
+         "B, left index finger, bottom row. N, right index finger, bottom row.");
+    pair("V M", K::lblV, K::lblM,
+         "V, left index finger, bottom row. M, right index finger, bottom row.");
+    pair("E I", K::lblE, K::lblI,
+         "E, left middle finger, top row. I, right middle finger, top row.");
+    pair("C ,", K::lblC, K::lblComa,
+         "C, left middle finger, bottom row. comma, right middle finger, bottom row.");
+    pair("W O", K::lblW, K::lblO, "W, left ring finger, top row. O, right ring finger, top row.");
+    pair("X .", K::lblX, K::lblFst,
+         "X, left ring finger, bottom row. period, right ring finger, bottom row.");
+    pair("Q P", K::lblQ, K::lblP,
+         "Q, left little finger, top row. P, right little finger, top row.");
+    pair("Z /", K::lblZ, K::lblSlash,
+         "Z, left little finger, bottom row. slash, right little finger, bottom row.");
 }
 
 void AccessibilityTest::noticeTexts() {
-    QFETCH(bool, wordEnd);
-    QFETCH(QString, word);
+    QFETCH(std::optional<QString>, wrongWord);
+    QFETCH(std::vector<KeyLabel>, keys);
+    QFETCH(bool, allKeys);
+    QFETCH(QString, drill);
     QFETCH(QString, speed);
     QFETCH(QString, accuracy);
     QFETCH(QString, notice);
 
-    QCOMPARE(wordEnd ? tapwise::wordEndNotice(word, speed, accuracy) : tapwise::startNotice(word),
+    QCOMPARE(tapwise::noticeText({.wrongWord = wrongWord,
+                                  .keys = keys,
+                                  .allKeys = allKeys,
+                                  .drill = drill,
+                                  .speed = speed,
+                                  .accuracy = accuracy}),
              notice);
 }
 
-void AccessibilityTest::noticeStaysUntouchedWithoutAScreenReader() {
+void AccessibilityTest::nothingIsToldWithoutAScreenReader() {
     // The offscreen platform has no accessibility bridge: nothing listens.
     QVERIFY(!QAccessible::isActive());
-    auto* notice = form_->findChild<tapwise::SpokenNotice*>();
-    QVERIFY(notice != nullptr);
-    QCOMPARE(notice->size(), QSize(0, 0));
-    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    const auto notices = form_->findChildren<tapwise::SpokenNotice*>();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(notices.size(), 3);
+    for (const auto* notice : notices) {
+        QCOMPARE(notice->size(), QSize(0, 0));
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    }
+#else
+    // Qt announces without a widget of its own.
+    QVERIFY(notices.isEmpty());
+#endif
     click("btnStart");
-    for (const char key : {'f', 'f', 'j', ' '}) {
+    for (const char key : {'f', 'f', 'j', ' ', 'x', ' '}) {
         tick_.now += 150;
         QTest::keyClick(form_->windowHandle(), key);
     }
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
     QVERIFY(!edit("edtSpd")->text().isEmpty());
-    QVERIFY(notice->isHidden());
-    QCOMPARE(notice->accessibleName(), "");
+    QVERIFY(isActive("d"));
+    QCOMPARE(interfaceOf("edtText")->text(QAccessible::Value), "ffj x ");
+    for (const auto* notice : notices) {
+        QVERIFY(notice->isHidden());
+        QCOMPARE(notice->accessibleName(), "");
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

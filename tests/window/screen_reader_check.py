@@ -146,9 +146,9 @@ captions = "QWERTYUIOPASDFGHJKL;ZXCVBNM,./"
 keys = {caption: find(CHECK_BOX, caption) for caption in list(captions) + ["Space Bar"]}
 if None in keys.values():
     finish()
-check("F is described by its finger", keys["F"].description == "Left index finger")
-check("; is described by its finger", keys[";"].description == "Right little finger")
-check("the space bar is described by its finger", keys["Space Bar"].description == "Thumb")
+check("F is described by its finger", keys["F"].description == "Left index finger, home row")
+check("; is described by its finger", keys[";"].description == "Right little finger, home row")
+check("the space bar is described by its finger", keys["Space Bar"].description == "Thumb, below the bottom row")
 check("F and J are checked, the other keys not",
       [c for c, key in keys.items() if checked(key)] == ["F", "J"])
 check("no key takes the focus",
@@ -207,9 +207,14 @@ check(f"the typing area holds the {LENGTH} characters typed",
       poll(lambda: text.getText(0, -1), paragraph) == paragraph)
 check("its character count is the length typed", text.characterCount == LENGTH)
 check("its caret stands after the last character", text.caretOffset == LENGTH)
-notices = [node for node in frame if role(node) == NOTIFICATION]
-word = drill_word.queryText().getText(0, -1)
-check("the last word end left its notice with the next drill word and the figures",
-      len(notices) == 1 and notices[0].name.startswith(f"Next: {word}. Speed "))
+# Where notices are said by showing a notification (Qt 6.4), one of the window's notifications
+# holds the last word end's notice, with the next drill word spelled; where Qt announces them,
+# the window has no notification.
+notices = [node.name for node in frame if role(node) == NOTIFICATION]
+key_words = {";": "semicolon", ",": "comma", ".": "period", "/": "slash"}
+spelled = ", ".join(key_words.get(key, key.upper())
+                    for key in drill_word.queryText().getText(0, -1))
+check(f"the last word end left its notice with the next drill word spelled ({notices})",
+      not notices or any(f"Type {spelled}. Speed " in name for name in notices))
 
 finish()
