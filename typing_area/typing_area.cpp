@@ -226,7 +226,7 @@ void TypingArea::keyPressEvent(QKeyEvent* event) {
         return;
     }
     Handling handling(*this);
-    const QStringList characters = charactersOf(tapwise::typedText(*event));
+    const QStringList characters = charactersOf(textOfKey(*event));
     if (characters.size() > 1) {
         typeCharacters(characters);
         event->accept();

@@ -53,7 +53,7 @@ class TypingArea final : public QPlainTextEdit {
     Q_OBJECT
 
   public:
-    // Called once for each typed character (see typedText in typed_key.h), before it is
+    // Called once for each typed character (see textOfKey in typed_key.h), before it is
     // applied; returns false to keep it out of the text.
     using CharacterHandler = std::function<bool(const QString& character)>;
 
