@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -54,22 +55,6 @@ class TypingArea::Handling {
 };
 
 namespace {
-
-// Sets how the edits made while one of these lives join the typed text's history.
-class EditKindScope {
-  public:
-    EditKindScope(TypedDocument& typed, EditKind kind)
-        : typed_(typed), previous_(typed.editKind()) {
-        typed.setEditKind(kind);
-    }
-    ~EditKindScope() { typed_.setEditKind(previous_); }
-    EditKindScope(const EditKindScope&) = delete;
-    EditKindScope& operator=(const EditKindScope&) = delete;
-
-  private:
-    TypedDocument& typed_;
-    EditKind previous_;
-};
 
 bool matchesAny(const QKeyEvent& event, std::initializer_list<QKeySequence::StandardKey> keys) {
     return std::any_of(keys.begin(), keys.end(),
@@ -153,7 +138,7 @@ void TypingArea::replaceTypedText(int from, int to, const QString& text) {
     setTextCursor(cursor);
     if (text.isEmpty()) {
         // What a paste of nothing over a selection would do, if a paste could carry nothing.
-        EditKindScope kind(*typed_, EditKind::Step);
+        const auto kind = typed_->editsAs(EditKind::Step);
         cursor.removeSelectedText();
         setTextCursor(cursor);
     } else {
@@ -266,7 +251,7 @@ void TypingArea::editByKey(QKeyEvent* event) {
     // into one step of the history; every other removal is a step of its own.
     const bool removesOne = !textCursor().hasSelection() &&
                             (isPlainBackspace(*event) || event->matches(QKeySequence::Delete));
-    EditKindScope kind(*typed_, removesOne ? EditKind::Deleting : EditKind::Typing);
+    const auto kind = typed_->editsAs(removesOne ? EditKind::Deleting : EditKind::Typing);
     if (actByWord(*event)) {
         event->accept();
         return;
@@ -392,15 +377,13 @@ void TypingArea::keepCursorOffBreaks(Landing landing) {
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
     if (landing == Landing::Vertical) cursor.setVerticalMovementX(column);
-    const bool handling = handling_;
-    handling_ = true;
+    const QScopedValueRollback handling(handling_, true);
     setTextCursor(cursor);
-    handling_ = handling;
 }
 
 void TypingArea::inputMethodEvent(QInputMethodEvent* event) {
     Handling handling(*this);
-    EditKindScope kind(*typed_, EditKind::Step);
+    const auto kind = typed_->editsAs(EditKind::Step);
     // Each event is one step of the history, however many pieces it is applied in.
     typed_->beginStep();
     applyInputMethodEvent(event);
@@ -616,7 +599,7 @@ void TypingArea::moveWithinArea(QDropEvent* event) {
     const int target = drop <= from ? drop : (drop >= to ? drop - (to - from) : from);
     typed_->beginStep();
     {
-        EditKindScope kind(*typed_, EditKind::Step);
+        const auto kind = typed_->editsAs(EditKind::Step);
         selection.removeSelectedText();
     }
     QTextCursor insertion(document());
@@ -631,7 +614,7 @@ void TypingArea::insertFromMimeData(const QMimeData* source) {
     if (source == nullptr) return;
     const QString text = source->text();
     if (text.isNull()) return;
-    EditKindScope kind(*typed_, EditKind::Step);
+    const auto kind = typed_->editsAs(EditKind::Step);
     QTextCursor cursor = textCursor();
     cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
     setTextCursor(cursor);
@@ -670,9 +653,11 @@ void TypingArea::settle() {
     if (resplitWaits_ && !composing()) resplit();
     if (!typed_->isUnsettled()) return;
     const int top = topTypedPosition();
-    const bool handling = std::exchange(handling_, true);
-    const bool changed = typed_->settle(textCursor().position());
-    handling_ = handling;
+    bool changed = false;
+    {
+        const QScopedValueRollback handling(handling_, true);
+        changed = typed_->settle(textCursor().position());
+    }
     if (changed) {
         showAtTop(top);
         keepCursorOffBreaks(Landing::Forward);
@@ -698,9 +683,11 @@ void TypingArea::resplit() {
     resplitWaits_ = composing();
     if (resplitWaits_) return;
     const int top = topTypedPosition();
-    const bool handling = std::exchange(handling_, true);
-    const bool changed = typed_->resplit(textCursor().position());
-    handling_ = handling;
+    bool changed = false;
+    {
+        const QScopedValueRollback handling(handling_, true);
+        changed = typed_->resplit(textCursor().position());
+    }
     if (changed) {
         showAtTop(top);
         keepCursorOffBreaks(Landing::Forward);
