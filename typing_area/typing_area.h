@@ -38,7 +38,9 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -79,6 +81,19 @@ class TypingArea final : public QPlainTextEdit {
     // Selects from `anchor` to `position` (both typed, clamped); equal, they place the cursor.
     void setTypedSelection(int anchor, int position);
 
+    // Where units of the text start and end around a typed position (clamped to the text), as
+    // a plain text edit holding the typed text would find them: the paragraph, without its
+    // break; the visual line, without the space that wrapped it; the word; and the character
+    // (a cluster of code units shown as one) that starts there, within its paragraph.
+    [[nodiscard]] std::pair<int, int> typedParagraphAt(int position) const;
+    [[nodiscard]] std::pair<int, int> typedLineAt(int position) const;
+    [[nodiscard]] std::pair<int, int> typedWordAt(int position) const;
+    [[nodiscard]] std::pair<int, int> typedCharacterAt(int position) const;
+    // The cursor's rectangle at a typed position (clamped), in the viewport's coordinates.
+    [[nodiscard]] QRect typedCursorRect(int position) const;
+    // The typed position of the cursor place nearest a point of the viewport.
+    [[nodiscard]] int typedPositionAt(const QPoint& point) const;
+
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
@@ -116,7 +131,6 @@ class TypingArea final : public QPlainTextEdit {
     using QPlainTextEdit::textCursor;
     using QPlainTextEdit::toPlainText;
 
-    friend class TypingAreaAccessible;
     friend QString brokenInvariant(const TypingArea& area);
 
     // How the cursor came to a position; it decides where a cursor that ended up at the end of

@@ -70,8 +70,6 @@ class TypingAreaAccessible final : public QAccessibleWidget,
     // cursor would find them there.
     [[nodiscard]] std::pair<int, int> boundaries(int offset,
                                                  QAccessible::TextBoundaryType type) const;
-    [[nodiscard]] std::pair<int, int> lineAt(int offset) const;
-    [[nodiscard]] std::pair<int, int> paragraphAt(int offset) const;
     // Character, word and sentence units, found in the typed paragraph around `offset`.
     [[nodiscard]] std::pair<int, int> unitInParagraph(int offset,
                                                       QAccessible::TextBoundaryType type) const;
