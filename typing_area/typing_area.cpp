@@ -77,7 +77,6 @@ bool actsBackwards(const QKeyEvent& event) {
 }  // namespace
 
 TypingArea::TypingArea(QWidget* parent) : QPlainTextEdit(parent) {
-    TypingAreaAccessible::install();
     // A document of the area's own, laid out so that a paragraph held in several blocks looks
     // as one.
     auto* document = new QTextDocument(this);

@@ -31,9 +31,10 @@
 // called through a QPlainTextEdit pointer they would act on the document, which keeps no
 // history, and do nothing.
 //
-// To a screen reader (see typing_area_accessible.h) the area's text, offsets, boundaries, caret
-// and selection are typed ones, and it reports each change of the typed text at typed
-// positions; splitting and joining blocks reports nothing.
+// To a screen reader (see typing_area_accessible.h; the program installs that interface at
+// start-up, see typing_area_accessibility.h) the area's text, offsets, boundaries, caret and
+// selection are typed ones, and it reports each change of the typed text at typed positions;
+// splitting and joining blocks reports nothing.
 #pragma once
 
 #include <QElapsedTimer>

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "typing_area.h"
+#include "typing_area_accessibility.h"
 
 namespace tapwise {
 namespace {
@@ -60,7 +61,7 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
 TypingAreaAccessible::TypingAreaAccessible(TypingArea* area)
     : QAccessibleWidget(area, QAccessible::EditableText) {}
 
-void TypingAreaAccessible::install() {
+void installTypingAreaAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(createInterface);
         nextHandler = QAccessible::installUpdateHandler(filterUpdate);

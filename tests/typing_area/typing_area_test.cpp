@@ -23,6 +23,7 @@
 
 #include "sample_text.h"
 #include "typing_area.h"
+#include "typing_area_accessibility.h"
 #include "typing_area_invariants.h"
 
 using tapwise::TypingArea;
@@ -149,6 +150,8 @@ class TypingAreaTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // As the program does at start-up.
+    void initTestCase() { tapwise::installTypingAreaAccessibility(); }
     void init();
     void cleanup();
 
