@@ -123,8 +123,6 @@ QString TypingArea::typedText(int from, int to) const {
 
 int TypingArea::typedLength() const { return typed_->typedLength(); }
 
-void TypingArea::setTypedText(const QString& text) { setPlainText(text); }
-
 void TypingArea::replaceTypedText(int from, int to, const QString& text) {
     Handling handling(*this);
     const ContinuationBreaks& breaks = typed_->breaks();

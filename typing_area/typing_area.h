@@ -70,8 +70,6 @@ class TypingArea final : public QPlainTextEdit {
     [[nodiscard]] QString typedText(int from, int to) const;
     // How many characters the typed text holds.
     [[nodiscard]] int typedLength() const;
-    // Replaces the whole text, as setPlainText() does: no history before it, cursor at the start.
-    void setTypedText(const QString& text);
     // Replaces the typed text between two typed positions by `text`, as a paste does: one step
     // of the history, no character offered to the handler, the cursor after the new text.
     void replaceTypedText(int from, int to, const QString& text);

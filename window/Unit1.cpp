@@ -269,7 +269,7 @@ void TForm1::setText(TextControl control, std::string_view text) {
             edtAcc->setText(value);
             break;
         case TextControl::edtText:
-            edtText->setTypedText(value);
+            edtText->setPlainText(value);
             break;
     }
     written_.at(slotOf(control)) = {std::string(text), shownText(control)};
