@@ -20,6 +20,7 @@
 
 #include "continuation_breaks.h"
 #include "paragraph_cursor.h"
+#include "plain_scroll_probe.h"
 #include "split_paragraph_layout.h"
 #include "typed_document.h"
 #include "typed_key.h"
@@ -76,7 +77,8 @@ bool actsBackwards(const QKeyEvent& event) {
 
 }  // namespace
 
-TypingArea::TypingArea(QWidget* parent) : QPlainTextEdit(parent) {
+TypingArea::TypingArea(QWidget* parent)
+    : QPlainTextEdit(parent), scrollProbe_(std::make_unique<PlainScrollProbe>()) {
     // A document of the area's own, laid out so that a paragraph held in several blocks looks
     // as one.
     auto* document = new QTextDocument(this);
@@ -111,6 +113,8 @@ TypingArea::TypingArea(QWidget* parent) : QPlainTextEdit(parent) {
     });
     connect(typed_, &TypedDocument::typedTextChanged, this, &TypingArea::reportTypedEdit);
 }
+
+TypingArea::~TypingArea() = default;
 
 QString TypingArea::typedText() const { return typed_->plainText(); }
 
@@ -740,9 +744,9 @@ void TypingArea::scrollAsPlainEdit() {
     const ContinuationBreaks& breaks = typed_->breaks();
     const int typedFrom = breaks.typedPosition(from);
     const int top =
-        scrollProbe_.topAfterShowing(*this, typedText(typedFrom, breaks.typedPosition(to)),
-                                     breaks.inFirstParagraph(document()->findBlock(from)),
-                                     breaks.typedPosition(cursor) - typedFrom);
+        scrollProbe_->topAfterShowing(*this, typedText(typedFrom, breaks.typedPosition(to)),
+                                      breaks.inFirstParagraph(document()->findBlock(from)),
+                                      breaks.typedPosition(cursor) - typedFrom);
     showAtTop(typedFrom + top);
 }
 

@@ -19,7 +19,7 @@
 //   2. the typed text equals the document's text with those breaks taken out;
 //   3. the cursor and the selection's anchor never rest at the end of a block that the next
 //      block continues (that typed position is the start of the next block).
-// brokenInvariant() in typing_area_invariants.h checks them; the tests run it after every edit.
+// The component's tests check them after every edit (see testing/typing_area_invariants.h).
 //
 // Why it still inherits QPlainTextEdit: the area must be the very widget that has the focus,
 // paints, scrolls, takes input-method events and carries the accessible text, and the form
@@ -43,13 +43,13 @@
 #include <QPointF>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
-#include "plain_scroll_probe.h"
-
 namespace tapwise {
 
+class PlainScrollProbe;
 class TypedDocument;
 
 class TypingArea final : public QPlainTextEdit {
@@ -61,6 +61,7 @@ class TypingArea final : public QPlainTextEdit {
     using CharacterHandler = std::function<bool(const QString& character)>;
 
     explicit TypingArea(QWidget* parent);
+    ~TypingArea() override;
 
     void setCharacterHandler(CharacterHandler handler) { handler_ = std::move(handler); }
 
@@ -130,8 +131,6 @@ class TypingArea final : public QPlainTextEdit {
     using QPlainTextEdit::textCursor;
     using QPlainTextEdit::toPlainText;
 
-    friend QString brokenInvariant(const TypingArea& area);
-
     // How the cursor came to a position; it decides where a cursor that ended up at the end of
     // a block that the next one continues goes, since the whole paragraph has one position there
     // and shows it differently depending on the move.
@@ -182,7 +181,7 @@ class TypingArea final : public QPlainTextEdit {
     bool resplitWaits_ = false;  // for a composition to end (see resplit)
     bool settleScheduled_ = false;
     bool paged_ = false;  // the event being handled paged up or down
-    PlainScrollProbe scrollProbe_;
+    std::unique_ptr<PlainScrollProbe> scrollProbe_;
     // A press soon after a double click, near it, selects whole paragraphs, and a drag from
     // there extends by paragraphs.
     QElapsedTimer sinceDoubleClick_;
