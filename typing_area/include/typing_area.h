@@ -66,6 +66,7 @@ class TypingArea final : public QPlainTextEdit {
     void setCharacterHandler(CharacterHandler handler) { handler_ = std::move(handler); }
 
     // The text as typed: what toPlainText() would give if no paragraph had been split.
+    // setPlainText() replaces it whole: no history before it, the cursor at the start.
     [[nodiscard]] QString typedText() const;
     // The typed text between two typed positions (clamped to the text), breaks as '\n'.
     [[nodiscard]] QString typedText(int from, int to) const;
