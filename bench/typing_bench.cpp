@@ -5,7 +5,6 @@
 // Prints one JSON list of cases with the 50th and 99th percentiles and the maximum in µs.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "typing_area.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ double percentile(std::vector<double> values, double fraction) {
 
 // Types `key` into the area `count` times, each followed by the repaint it causes, and returns
 // the time of each in µs.
-std::vector<double> typeAndTime(QPlainTextEdit& area, Qt::Key key, int count) {
+std::vector<double> typeAndTime(QWidget& area, Qt::Key key, int count) {
     std::vector<double> micros;
     micros.reserve(static_cast<std::size_t>(count));
     QElapsedTimer timer;
@@ -70,9 +70,9 @@ int main(int argc, char* argv[]) {
             tapwise::TForm1 window;
             window.show();
             if (!QTest::qWaitForWindowExposed(&window)) return 1;
-            auto* area = window.findChild<QPlainTextEdit*>(QStringLiteral("edtText"));
+            auto* area = window.findChild<tapwise::TypingArea*>(QStringLiteral("edtText"));
             area->setPlainText(preloadedText(preloaded, lineBreaks));
-            area->moveCursor(QTextCursor::End);
+            area->setTypedSelection(area->typedLength(), area->typedLength());
             area->setFocus();
             QCoreApplication::processEvents();
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_event.h"
-#include "typed_character.h"
+#include "utf8_character.h"
 #include "utf8_samples.h"
 
 namespace tapwise::fuzz {

@@ -4,7 +4,7 @@
 #include "figures.h"
 #include "number_text.h"
 #include "trainer.h"
-#include "typed_character.h"
+#include "utf8_character.h"
 
 namespace tapwise {
 namespace {

@@ -8,9 +8,21 @@
 namespace tapwise {
 namespace {
 
-// The user state that marks a continuation block. The list of starts is what counts; the mark
-// only tells which blocks inside a change's added text are breaks that survived it.
-constexpr int kContinuationState = 0x7470;
+// The mark of a continuation block. The list of starts is what counts; the mark only tells
+// which blocks inside a change's added text are breaks that survived it. It is kept as the
+// block's user data, not its user state, which a syntax highlighter sets for its own use; the
+// document moves the two alike when blocks are split and joined.
+class ContinuationMark final : public QTextBlockUserData {};
+
+bool isMarked(const QTextBlock& block) {
+    return dynamic_cast<const ContinuationMark*>(block.userData()) != nullptr;
+}
+
+void setMarked(QTextBlock block, bool marked) {
+    if (marked == isMarked(block)) return;
+    // Clearing takes only the area's own mark away.
+    block.setUserData(marked ? new ContinuationMark : nullptr);
+}
 
 }  // namespace
 
@@ -49,13 +61,13 @@ std::optional<TypedEdit> ContinuationBreaks::update(int from, int removed, int a
     std::vector<int> kept;
     for (QTextBlock block = document_.findBlock(from).next();
          block.isValid() && block.position() <= from + added; block = block.next()) {
-        if (block.userState() == kContinuationState) kept.push_back(block.position());
+        if (isMarked(block)) kept.push_back(block.position());
     }
     starts_.insert(first, kept.begin(), kept.end());
 
     // A block that lost its break to this change took over the mark of the block after it.
-    QTextBlock changed = document_.findBlock(from);
-    changed.setUserState(startsContinuation(changed.position()) ? kContinuationState : -1);
+    const QTextBlock changed = document_.findBlock(from);
+    setMarked(changed, startsContinuation(changed.position()));
 
     edit.added = typedText(from, from + added);
     return edit;
@@ -65,7 +77,7 @@ void ContinuationBreaks::split(int position) {
     const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
     std::for_each(after, starts_.end(), [](int& start) { ++start; });
     starts_.insert(after, position + 1);
-    document_.findBlock(position + 1).setUserState(kContinuationState);
+    setMarked(document_.findBlock(position + 1), true);
 }
 
 void ContinuationBreaks::joined(int position) {
@@ -73,8 +85,8 @@ void ContinuationBreaks::joined(int position) {
     if (at != starts_.end() && *at == position + 1) at = starts_.erase(at);
     std::for_each(at, starts_.end(), [](int& start) { --start; });
     // The joined block took over the mark of the block after it.
-    QTextBlock joined = document_.findBlock(position);
-    joined.setUserState(startsContinuation(joined.position()) ? kContinuationState : -1);
+    const QTextBlock joined = document_.findBlock(position);
+    setMarked(joined, startsContinuation(joined.position()));
 }
 
 void ContinuationBreaks::resync() { length_ = document_.characterCount(); }
@@ -130,7 +142,7 @@ QString ContinuationBreaks::typedText(int from, int to) const {
 void ContinuationBreaks::rescan() {
     starts_.clear();
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-        if (block.userState() == kContinuationState) starts_.push_back(block.position());
+        if (isMarked(block)) starts_.push_back(block.position());
     }
 }
 

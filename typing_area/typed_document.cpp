@@ -2,30 +2,13 @@
 #include "typed_document.h"
 
 #include <QAccessible>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
 namespace tapwise {
-namespace {
-
-// Gives a variable a value for as long as one of these lives.
-template <typename T>
-class Scoped {
-  public:
-    Scoped(T& variable, T value) : variable_(variable), previous_(variable) { variable = value; }
-    ~Scoped() { variable_ = previous_; }
-    Scoped(const Scoped&) = delete;
-    Scoped& operator=(const Scoped&) = delete;
-
-  private:
-    T& variable_;
-    T previous_;
-};
-
-}  // namespace
-
 TypedDocument::TypedDocument(QTextDocument& document, QObject* parent)
     : QObject(parent),
       document_(document),
@@ -105,13 +88,13 @@ bool TypedDocument::settle(int cursor) {
     if (!unsettled_) return false;
     const auto [from, to] = *unsettled_;
     unsettled_.reset();
-    Scoped origin(origin_, Origin::Splitter);
+    const QScopedValueRollback origin(origin_, Origin::Splitter);
     return splitter_.settle(from, to, cursor);
 }
 
 bool TypedDocument::resplit(int cursor) {
     unsettled_.reset();
-    Scoped origin(origin_, Origin::Splitter);
+    const QScopedValueRollback origin(origin_, Origin::Splitter);
     return splitter_.resplitAll(cursor);
 }
 
@@ -130,7 +113,7 @@ std::optional<int> TypedDocument::replay(const std::optional<HistoryStep>& step)
         replayedText_ = breaks_.typedText(cursor.selectionStart(), cursor.selectionEnd());
     }
     {
-        Scoped origin(origin_, Origin::Replay);
+        const QScopedValueRollback origin(origin_, Origin::Replay);
         if (edit.added.isEmpty()) {
             cursor.removeSelectedText();
         } else {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QTextDocumentFragment>
 #include <optional>
@@ -26,9 +27,10 @@ class TypedDocument final : public QObject {
     // breaks made here, and undo would reach into them.
     TypedDocument(QTextDocument& document, QObject* parent);
 
-    // How the edits made from now on join the history; Typing unless told otherwise.
-    void setEditKind(EditKind kind) { kind_ = kind; }
-    [[nodiscard]] EditKind editKind() const { return kind_; }
+    // How the edits made while the returned guard lives join the history; Typing otherwise.
+    [[nodiscard]] QScopedValueRollback<EditKind> editsAs(EditKind kind) {
+        return QScopedValueRollback<EditKind>(kind_, kind);
+    }
     // Edits between these two calls undo as one step.
     void beginStep() { history_.beginStep(); }
     void endStep() { history_.endStep(); }

@@ -33,7 +33,7 @@ bool holdsControlCharacter(const QString& text) {
 
 }  // namespace
 
-QString typedText(const QKeyEvent& event) {
+QString textOfKey(const QKeyEvent& event) {
     // Alt combinations are menu keys, not typing.
     if (event.modifiers().testFlag(Qt::AltModifier)) return {};
     switch (event.key()) {

@@ -12,7 +12,7 @@ namespace tapwise {
 // letter (or one of [ \ ] ^ _) as its control character, any other key as the text it carries.
 // Empty for keys that type nothing (Tab, Shift+Tab, arrows, Delete, function keys, modifiers on
 // their own) and for every combination with Alt.
-[[nodiscard]] QString typedText(const QKeyEvent& event);
+[[nodiscard]] QString textOfKey(const QKeyEvent& event);
 
 // `text` split into its characters; a surrogate pair stays one character.
 [[nodiscard]] QStringList charactersOf(const QString& text);

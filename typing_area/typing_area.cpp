@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -19,6 +20,7 @@
 
 #include "continuation_breaks.h"
 #include "paragraph_cursor.h"
+#include "plain_scroll_probe.h"
 #include "split_paragraph_layout.h"
 #include "typed_document.h"
 #include "typed_key.h"
@@ -55,22 +57,6 @@ class TypingArea::Handling {
 
 namespace {
 
-// Sets how the edits made while one of these lives join the typed text's history.
-class EditKindScope {
-  public:
-    EditKindScope(TypedDocument& typed, EditKind kind)
-        : typed_(typed), previous_(typed.editKind()) {
-        typed.setEditKind(kind);
-    }
-    ~EditKindScope() { typed_.setEditKind(previous_); }
-    EditKindScope(const EditKindScope&) = delete;
-    EditKindScope& operator=(const EditKindScope&) = delete;
-
-  private:
-    TypedDocument& typed_;
-    EditKind previous_;
-};
-
 bool matchesAny(const QKeyEvent& event, std::initializer_list<QKeySequence::StandardKey> keys) {
     return std::any_of(keys.begin(), keys.end(),
                        [&event](QKeySequence::StandardKey key) { return event.matches(key); });
@@ -91,8 +77,8 @@ bool actsBackwards(const QKeyEvent& event) {
 
 }  // namespace
 
-TypingArea::TypingArea(QWidget* parent) : QPlainTextEdit(parent) {
-    TypingAreaAccessible::install();
+TypingArea::TypingArea(QWidget* parent)
+    : QPlainTextEdit(parent), scrollProbe_(std::make_unique<PlainScrollProbe>()) {
     // A document of the area's own, laid out so that a paragraph held in several blocks looks
     // as one.
     auto* document = new QTextDocument(this);
@@ -128,6 +114,8 @@ TypingArea::TypingArea(QWidget* parent) : QPlainTextEdit(parent) {
     connect(typed_, &TypedDocument::typedTextChanged, this, &TypingArea::reportTypedEdit);
 }
 
+TypingArea::~TypingArea() = default;
+
 QString TypingArea::typedText() const { return typed_->plainText(); }
 
 QString TypingArea::typedText(int from, int to) const {
@@ -138,8 +126,6 @@ QString TypingArea::typedText(int from, int to) const {
 }
 
 int TypingArea::typedLength() const { return typed_->typedLength(); }
-
-void TypingArea::setTypedText(const QString& text) { setPlainText(text); }
 
 void TypingArea::replaceTypedText(int from, int to, const QString& text) {
     Handling handling(*this);
@@ -153,7 +139,7 @@ void TypingArea::replaceTypedText(int from, int to, const QString& text) {
     setTextCursor(cursor);
     if (text.isEmpty()) {
         // What a paste of nothing over a selection would do, if a paste could carry nothing.
-        EditKindScope kind(*typed_, EditKind::Step);
+        const auto kind = typed_->editsAs(EditKind::Step);
         cursor.removeSelectedText();
         setTextCursor(cursor);
     } else {
@@ -226,7 +212,7 @@ void TypingArea::keyPressEvent(QKeyEvent* event) {
         return;
     }
     Handling handling(*this);
-    const QStringList characters = charactersOf(tapwise::typedText(*event));
+    const QStringList characters = charactersOf(textOfKey(*event));
     if (characters.size() > 1) {
         typeCharacters(characters);
         event->accept();
@@ -266,7 +252,7 @@ void TypingArea::editByKey(QKeyEvent* event) {
     // into one step of the history; every other removal is a step of its own.
     const bool removesOne = !textCursor().hasSelection() &&
                             (isPlainBackspace(*event) || event->matches(QKeySequence::Delete));
-    EditKindScope kind(*typed_, removesOne ? EditKind::Deleting : EditKind::Typing);
+    const auto kind = typed_->editsAs(removesOne ? EditKind::Deleting : EditKind::Typing);
     if (actByWord(*event)) {
         event->accept();
         return;
@@ -392,15 +378,13 @@ void TypingArea::keepCursorOffBreaks(Landing landing) {
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
     if (landing == Landing::Vertical) cursor.setVerticalMovementX(column);
-    const bool handling = handling_;
-    handling_ = true;
+    const QScopedValueRollback handling(handling_, true);
     setTextCursor(cursor);
-    handling_ = handling;
 }
 
 void TypingArea::inputMethodEvent(QInputMethodEvent* event) {
     Handling handling(*this);
-    EditKindScope kind(*typed_, EditKind::Step);
+    const auto kind = typed_->editsAs(EditKind::Step);
     // Each event is one step of the history, however many pieces it is applied in.
     typed_->beginStep();
     applyInputMethodEvent(event);
@@ -616,7 +600,7 @@ void TypingArea::moveWithinArea(QDropEvent* event) {
     const int target = drop <= from ? drop : (drop >= to ? drop - (to - from) : from);
     typed_->beginStep();
     {
-        EditKindScope kind(*typed_, EditKind::Step);
+        const auto kind = typed_->editsAs(EditKind::Step);
         selection.removeSelectedText();
     }
     QTextCursor insertion(document());
@@ -631,7 +615,7 @@ void TypingArea::insertFromMimeData(const QMimeData* source) {
     if (source == nullptr) return;
     const QString text = source->text();
     if (text.isNull()) return;
-    EditKindScope kind(*typed_, EditKind::Step);
+    const auto kind = typed_->editsAs(EditKind::Step);
     QTextCursor cursor = textCursor();
     cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
     setTextCursor(cursor);
@@ -670,9 +654,11 @@ void TypingArea::settle() {
     if (resplitWaits_ && !composing()) resplit();
     if (!typed_->isUnsettled()) return;
     const int top = topTypedPosition();
-    const bool handling = std::exchange(handling_, true);
-    const bool changed = typed_->settle(textCursor().position());
-    handling_ = handling;
+    bool changed = false;
+    {
+        const QScopedValueRollback handling(handling_, true);
+        changed = typed_->settle(textCursor().position());
+    }
     if (changed) {
         showAtTop(top);
         keepCursorOffBreaks(Landing::Forward);
@@ -698,9 +684,11 @@ void TypingArea::resplit() {
     resplitWaits_ = composing();
     if (resplitWaits_) return;
     const int top = topTypedPosition();
-    const bool handling = std::exchange(handling_, true);
-    const bool changed = typed_->resplit(textCursor().position());
-    handling_ = handling;
+    bool changed = false;
+    {
+        const QScopedValueRollback handling(handling_, true);
+        changed = typed_->resplit(textCursor().position());
+    }
     if (changed) {
         showAtTop(top);
         keepCursorOffBreaks(Landing::Forward);
@@ -756,9 +744,9 @@ void TypingArea::scrollAsPlainEdit() {
     const ContinuationBreaks& breaks = typed_->breaks();
     const int typedFrom = breaks.typedPosition(from);
     const int top =
-        scrollProbe_.topAfterShowing(*this, typedText(typedFrom, breaks.typedPosition(to)),
-                                     breaks.inFirstParagraph(document()->findBlock(from)),
-                                     breaks.typedPosition(cursor) - typedFrom);
+        scrollProbe_->topAfterShowing(*this, typedText(typedFrom, breaks.typedPosition(to)),
+                                      breaks.inFirstParagraph(document()->findBlock(from)),
+                                      breaks.typedPosition(cursor) - typedFrom);
     showAtTop(typedFrom + top);
 }
 

@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "typing_area_accessible.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextBoundaryFinder>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <algorithm>
 
-#include "continuation_breaks.h"
-#include "paragraph_cursor.h"
-#include "typed_document.h"
 #include "typing_area.h"
+#include "typing_area_accessibility.h"
 
 namespace tapwise {
 namespace {
@@ -68,7 +61,7 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
 TypingAreaAccessible::TypingAreaAccessible(TypingArea* area)
     : QAccessibleWidget(area, QAccessible::EditableText) {}
 
-void TypingAreaAccessible::install() {
+void installTypingAreaAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(createInterface);
         nextHandler = QAccessible::installUpdateHandler(filterUpdate);
@@ -156,51 +149,16 @@ QString TypingAreaAccessible::text(int startOffset, int endOffset) const {
 
 int TypingAreaAccessible::characterCount() const { return area().typedLength(); }
 
-std::pair<int, int> TypingAreaAccessible::paragraphAt(int offset) const {
-    return area().typed_->typedParagraph(std::clamp(offset, 0, characterCount()));
-}
-
-std::pair<int, int> TypingAreaAccessible::lineAt(int offset) const {
-    // Every line of the document is a line of the unsplit paragraph, and it ends where that
-    // line ends, except that a text edit's line end leaves out the space that wrapped the line,
-    // which the last line of a block that the next one continues did too.
-    const TypingArea& edit = area();
-    const ContinuationBreaks& breaks = edit.typed_->breaks();
-    const int position = breaks.documentPosition(std::clamp(offset, 0, characterCount()));
-    const QTextBlock block = edit.document()->findBlock(position);
-    edit.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
-    const QTextLayout* layout = block.layout();
-    const QTextLine line = layout->lineForTextPosition(position - block.position());
-    if (!line.isValid() || line.textLength() == 0) {
-        const int end = breaks.typedPosition(block.position() + block.length() - 1);
-        return {breaks.typedPosition(position), end};
-    }
-    const int start = block.position() + line.textStart();
-    int end = start + line.textLength();
-    const bool wrapped = line.lineNumber() < layout->lineCount() - 1 ||
-                         breaks.startsContinuation(block.position() + block.length());
-    if (wrapped && block.text().at(line.textStart() + line.textLength() - 1).isSpace()) --end;
-    return {breaks.typedPosition(start), breaks.typedPosition(end)};
-}
-
 std::pair<int, int> TypingAreaAccessible::unitInParagraph(
     int offset, QAccessible::TextBoundaryType type) const {
-    const TypedDocument& typed = *area().typed_;
-    const auto [paragraphStart, paragraphEnd] = paragraphAt(offset);
+    const auto [paragraphStart, paragraphEnd] = area().typedParagraphAt(offset);
     offset = std::clamp(offset, paragraphStart, paragraphEnd);
     if (type == QAccessible::CharBoundary) {
         // At a paragraph's end the next character is its break.
         if (offset == paragraphEnd) return {offset, std::min(offset + 1, characterCount())};
-        return actInParagraph(typed, offset, [](QTextCursor& cursor) {
-            cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-        });
+        return area().typedCharacterAt(offset);
     }
-    if (type == QAccessible::WordBoundary) {
-        return actInParagraph(typed, offset, [](QTextCursor& cursor) {
-            cursor.movePosition(QTextCursor::StartOfWord);
-            cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-        });
-    }
+    if (type == QAccessible::WordBoundary) return area().typedWordAt(offset);
     // Sentences, as a text edit finds them in its block.
     const QString text = area().typedText(paragraphStart, paragraphEnd);
     const int within = offset - paragraphStart;
@@ -223,9 +181,9 @@ std::pair<int, int> TypingAreaAccessible::boundaries(int offset,
         case QAccessible::SentenceBoundary:
             return unitInParagraph(offset, type);
         case QAccessible::LineBoundary:
-            return lineAt(offset);
+            return area().typedLineAt(offset);
         case QAccessible::ParagraphBoundary:
-            return paragraphAt(offset);
+            return area().typedParagraphAt(offset);
         case QAccessible::NoBoundary:
             break;
     }
@@ -261,9 +219,7 @@ QString TypingAreaAccessible::textAtOffset(int offset, QAccessible::TextBoundary
 QRect TypingAreaAccessible::characterRect(int offset) const {
     const TypingArea& edit = area();
     if (offset < 0 || offset >= characterCount()) return {};
-    QTextCursor cursor(edit.document());
-    cursor.setPosition(edit.typed_->breaks().documentPosition(offset));
-    const QRect caret = edit.cursorRect(cursor);
+    const QRect caret = edit.typedCursorRect(offset);
     const QString character = text(offset, offset + 1);
     const QRect rect(caret.left(), caret.top(), edit.fontMetrics().horizontalAdvance(character),
                      caret.height());
@@ -275,20 +231,15 @@ int TypingAreaAccessible::offsetAtPoint(const QPoint& point) const {
     const QPoint local = edit.viewport()->mapFromGlobal(point);
     if (!edit.viewport()->rect().contains(local)) return -1;
     // The cursor nearest the point stands before or after the character under it.
-    const int nearest =
-        edit.typed_->breaks().typedPosition(edit.cursorForPosition(local).position());
+    const int nearest = edit.typedPositionAt(local);
     return nearest > 0 && characterRect(nearest - 1).contains(point) ? nearest - 1 : nearest;
 }
 
 void TypingAreaAccessible::scrollToSubstring(int startIndex, int endIndex) {
     // Shows the range without moving the cursor, as far as the view allows.
     TypingArea& edit = area();
-    const ContinuationBreaks& breaks = edit.typed_->breaks();
-    QTextCursor cursor(edit.document());
-    cursor.setPosition(breaks.documentPosition(std::clamp(endIndex, 0, characterCount())));
-    const QRect end = edit.cursorRect(cursor);
-    cursor.setPosition(breaks.documentPosition(std::clamp(startIndex, 0, characterCount())));
-    const QRect start = edit.cursorRect(cursor);
+    const QRect end = edit.typedCursorRect(endIndex);
+    const QRect start = edit.typedCursorRect(startIndex);
     QScrollBar* bar = edit.verticalScrollBar();
     const int lineHeight = std::max(1, start.height());
     const QRect view = edit.viewport()->rect();

@@ -7,10 +7,11 @@
 //
 // Qt's own text control reports every change of the area's document, and every move of its
 // cursor, at document positions; a split or a join of blocks would reach a screen reader as an
-// inserted or removed line break. Those reports never leave the program: an update handler,
-// chained with QAccessible::installUpdateHandler in front of whatever handler was there (or of
-// the platform's bridge when none was), drops the text, caret and selection events whose object
-// is a typing area unless the area itself sent them, in typed positions. A handler installed
+// inserted or removed line break. Those reports never leave the program: an update handler
+// (installed with the interface's factory, see typing_area_accessibility.h), chained with
+// QAccessible::installUpdateHandler in front of whatever handler was there (or of the
+// platform's bridge when none was), drops the text, caret and selection events whose object is
+// a typing area unless the area itself sent them, in typed positions. A handler installed
 // later must pass events on to the one it replaced, as Qt's own test handler does.
 #pragma once
 
@@ -27,9 +28,6 @@ class TypingAreaAccessible final : public QAccessibleWidget,
   public:
     explicit TypingAreaAccessible(TypingArea* area);
 
-    // Installs, once, the factory that gives every typing area this interface and the update
-    // handler that keeps Qt's document-position reports from the bus.
-    static void install();
     // Sends `event`, which concerns a typing area and counts typed positions, past that handler.
     static void send(QAccessibleEvent& event);
 
@@ -70,8 +68,6 @@ class TypingAreaAccessible final : public QAccessibleWidget,
     // cursor would find them there.
     [[nodiscard]] std::pair<int, int> boundaries(int offset,
                                                  QAccessible::TextBoundaryType type) const;
-    [[nodiscard]] std::pair<int, int> lineAt(int offset) const;
-    [[nodiscard]] std::pair<int, int> paragraphAt(int offset) const;
     // Character, word and sentence units, found in the typed paragraph around `offset`.
     [[nodiscard]] std::pair<int, int> unitInParagraph(int offset,
                                                       QAccessible::TextBoundaryType type) const;

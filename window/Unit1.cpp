@@ -23,6 +23,7 @@
 #include "notice_text.h"
 #include "spoken_notice.h"
 #include "typing_area.h"
+#include "typing_area_accessibility.h"
 
 namespace tapwise {
 
@@ -61,6 +62,7 @@ void TForm1::setUp() {
     Form1 = this;
     // Before any widget exists, since Qt asks for a widget's interface once and keeps it.
     installFormAccessibility();
+    installTypingAreaAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
     // A frame that can be resized, with a system menu, minimise and close, but no maximise.
@@ -267,7 +269,7 @@ void TForm1::setText(TextControl control, std::string_view text) {
             edtAcc->setText(value);
             break;
         case TextControl::edtText:
-            edtText->setTypedText(value);
+            edtText->setPlainText(value);
             break;
     }
     written_.at(slotOf(control)) = {std::string(text), shownText(control)};

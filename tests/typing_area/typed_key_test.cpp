@@ -6,7 +6,7 @@
 #include "typed_key.h"
 
 using tapwise::charactersOf;
-using tapwise::typedText;
+using tapwise::textOfKey;
 
 class TypedKeyTest : public QObject {
     Q_OBJECT
@@ -95,7 +95,7 @@ void TypedKeyTest::typesTheKeysCharacter() {
     QFETCH(QString, text);
     QFETCH(QString, typed);
     const QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
-    QCOMPARE(typedText(event), typed);
+    QCOMPARE(textOfKey(event), typed);
 }
 
 void TypedKeyTest::splitsTextIntoCharacters_data() {

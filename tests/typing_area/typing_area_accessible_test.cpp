@@ -18,6 +18,7 @@
 
 #include "sample_text.h"
 #include "typing_area.h"
+#include "typing_area_accessibility.h"
 
 using tapwise::TypingArea;
 using tapwise::testing::repeatedText;
@@ -163,6 +164,7 @@ void TypingAreaAccessibleTest::initTestCase() {
     // Listens as the platform's bridge would, before the first area exists, so the area's own
     // handler passes on to it what reaches the bus.
     QAccessible::installUpdateHandler(record);
+    tapwise::installTypingAreaAccessibility();
     // As an assistive technology switches it on.
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QVERIFY(QAccessible::isActive());

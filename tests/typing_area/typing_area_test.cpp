@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSyntaxHighlighter>
 #include <QTest>
 #include <QTestEventList>
 #include <QTextBlock>
@@ -22,6 +23,7 @@
 
 #include "sample_text.h"
 #include "typing_area.h"
+#include "typing_area_accessibility.h"
 #include "typing_area_invariants.h"
 
 using tapwise::TypingArea;
@@ -124,6 +126,19 @@ int firstBreak(const QPlainTextEdit& area) {
     return area.document()->firstBlock().next().position();
 }
 
+// Keeps a state of its own for every block, as a highlighter of multi-line constructs does, and
+// colours each block's first character.
+class StatefulHighlighter final : public QSyntaxHighlighter {
+  public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+  protected:
+    void highlightBlock(const QString& text) override {
+        setCurrentBlockState(previousBlockState() + 1);
+        if (!text.isEmpty()) setFormat(0, 1, QColor(Qt::darkRed));
+    }
+};
+
 void paste(QWidget& edit, const QString& text) {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
@@ -135,6 +150,8 @@ class TypingAreaTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // As the program does at start-up.
+    void initTestCase() { tapwise::installTypingAreaAccessibility(); }
     void init();
     void cleanup();
 
@@ -159,6 +176,7 @@ class TypingAreaTest : public QObject {
     void undoAndRedoTakeTheSameSteps();
     void menuUndoesTheTypedText();
     void settingTheTextStartsOver();
+    void breaksOutliveAHighlighter();
     void tripleClickSelectsTheWholeParagraph();
     void wordsAreWholeAcrossABreak_data();
     void wordsAreWholeAcrossABreak();
@@ -571,6 +589,27 @@ void TypingAreaTest::settingTheTextStartsOver() {
     keyIntoBoth(Qt::Key_End, Qt::ControlModifier);
     typeIntoBoth(drillText(300));
     compareBoth();
+}
+
+void TypingAreaTest::breaksOutliveAHighlighter() {
+    const QString text = drillText(1500) + u'\n' + drillText(900);
+    area_->setPlainText(text);
+    QCoreApplication::processEvents();
+    const int blocks = edit().document()->blockCount();
+    QVERIFY(blocks > 2);
+    StatefulHighlighter highlighter(edit().document());
+    QCoreApplication::processEvents();
+    // An input method's commit reports its whole block changed, up to the start of the next
+    // block, which must still be known as the same paragraph's.
+    area_->setTypedSelection(3, 3);
+    QInputMethodEvent composing(QStringLiteral("q"), {});
+    QApplication::sendEvent(area_.get(), &composing);
+    QInputMethodEvent committing;
+    committing.setCommitString(QStringLiteral("q"));
+    QApplication::sendEvent(area_.get(), &committing);
+    QCoreApplication::processEvents();
+    QCOMPARE(area_->typedText(), QString(text).insert(3, u'q'));
+    checkInvariants(*area_);
 }
 
 void TypingAreaTest::tripleClickSelectsTheWholeParagraph() {

@@ -18,6 +18,7 @@
 #include "manual_tick.h"
 #include "notice_text.h"
 #include "spoken_notice.h"
+#include "typing_area.h"
 
 using tapwise::ColorLabel;
 using tapwise::KeyLabel;
@@ -49,6 +50,7 @@ class AccessibilityTest : public QObject {
     void captionsNameTheFigures();
     void windowChildrenAreTheControlsAlone();
     void controlsLeadBackToTheWindow();
+    void typingAreaGivesTheTypedText();
     void pointsFindTheControlOnTop_data();
     void pointsFindTheControlOnTop();
     void keysAreCheckedExactlyWhileOn_data();
@@ -236,6 +238,19 @@ void AccessibilityTest::controlsLeadBackToTheWindow() {
         QAccessibleInterface* above = parent == window ? parent : parent->parent();
         QCOMPARE(above, window);
     }
+}
+
+void AccessibilityTest::typingAreaGivesTheTypedText() {
+    // Long enough for the area to hold it in several blocks, which Qt's own interface for a
+    // text edit would count as line breaks.
+    QString typed;
+    while (typed.size() < 1500) typed += QStringLiteral("fjdk jf kd ");
+    control<tapwise::TypingArea>(*form_, "edtText")->setPlainText(typed);
+    QCoreApplication::processEvents();
+    QAccessibleTextInterface* text = interfaceOf("edtText")->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), typed.size());
+    QCOMPARE(text->text(0, text->characterCount()), typed);
 }
 
 void AccessibilityTest::pointsFindTheControlOnTop_data() {

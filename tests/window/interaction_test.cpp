@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTestEventList>
 
@@ -471,7 +470,8 @@ void InteractionTest::longParagraphReadsBackAsTyped() {
     while (typed.size() < 1500) typed += QStringLiteral("fjdk jf kd ");
     typeKeys(typed);
     QCoreApplication::processEvents();
-    QVERIFY(static_cast<QPlainTextEdit*>(typingArea())->document()->blockCount() > 1);
+    // Wrapped onto many lines.
+    QVERIFY(typingArea()->typedLineAt(typed.size()).first > 1000);
     QCOMPARE(QString::fromStdString(form_->text(TextControl::edtText)), typed);
 }
 

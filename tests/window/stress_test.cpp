@@ -4,7 +4,6 @@
 // be lost: the typing area holds exactly what was typed or pasted, the trainer counted every
 // key, and every label's colour matches its key. The counts here are kept small enough for the
 // sanitizer build; bench/stress_bench runs the full ones and times them.
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include "Unit1.h"
@@ -112,10 +111,7 @@ void StressTest::scenariosFollowEachOther() {
 void StressTest::aCharacterLostBehindTheDriversBackIsNoticed() {
     verifyClean(stress_->typeDrillWords(200));
     // Taken out of the area without a key event, as a lost or doubled key would leave it.
-    auto* area = form_->findChild<QPlainTextEdit*>("edtText");
-    QTextCursor cursor = area->textCursor();
-    cursor.movePosition(QTextCursor::Start);
-    cursor.deleteChar();
+    form_->findChild<TypingArea*>("edtText")->replaceTypedText(0, 1, QString());
     QVERIFY(!stress_->problems().isEmpty());
 }
 

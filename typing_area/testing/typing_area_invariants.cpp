@@ -2,6 +2,7 @@
 #include "typing_area_invariants.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -35,8 +36,13 @@ std::set<int> lineStarts(const QTextBlock& first, const QString& paragraph) {
 }  // namespace
 
 QString brokenInvariant(const TypingArea& area) {
-    const QTextDocument& document = *area.document();
-    const ContinuationBreaks& breaks = area.typed_->breaks();
+    // The blocks, as the text edit the area is built on holds them, and the area's list of the
+    // breaks among them.
+    const QPlainTextEdit& edit = area;
+    const QTextDocument& document = *edit.document();
+    const auto* typed = area.findChild<const TypedDocument*>(QString(), Qt::FindDirectChildrenOnly);
+    if (typed == nullptr) return QStringLiteral("the area keeps no typed document");
+    const ContinuationBreaks& breaks = typed->breaks();
 
     // 2. The typed text is the document's text without the breaks.
     QString joined;
@@ -48,7 +54,7 @@ QString brokenInvariant(const TypingArea& area) {
 
     // 1. Every break starts a line of its paragraph laid out whole; while an input method
     // composes, its text is in the layout and the breaks wait for it to end.
-    const QTextLayout* cursorLayout = area.textCursor().block().layout();
+    const QTextLayout* cursorLayout = edit.textCursor().block().layout();
     const bool composing = cursorLayout != nullptr && !cursorLayout->preeditAreaText().isEmpty();
     for (QTextBlock block = document.begin(); block.isValid() && !composing;) {
         QString paragraph = block.text();
@@ -59,7 +65,7 @@ QString brokenInvariant(const TypingArea& area) {
             paragraph += next.text();
         }
         if (!breakOffsets.empty()) {
-            area.document()->documentLayout()->blockBoundingRect(block);  // lays it out
+            document.documentLayout()->blockBoundingRect(block);  // lays it out
             const std::set<int> starts = lineStarts(block, paragraph);
             for (const int offset : breakOffsets) {
                 if (starts.count(offset) == 0) {
@@ -73,7 +79,7 @@ QString brokenInvariant(const TypingArea& area) {
     }
 
     // 3. The cursor and the anchor rest off the ends of continued blocks.
-    const QTextCursor cursor = area.textCursor();
+    const QTextCursor cursor = edit.textCursor();
     if (breaks.endsBeforeContinuation(cursor.position()) ||
         breaks.endsBeforeContinuation(cursor.anchor())) {
         return QStringLiteral("the cursor rests at the end of a continued block");

@@ -19,7 +19,7 @@
 //   2. the typed text equals the document's text with those breaks taken out;
 //   3. the cursor and the selection's anchor never rest at the end of a block that the next
 //      block continues (that typed position is the start of the next block).
-// brokenInvariant() in typing_area_invariants.h checks them; the tests run it after every edit.
+// The component's tests check them after every edit (see testing/typing_area_invariants.h).
 //
 // Why it still inherits QPlainTextEdit: the area must be the very widget that has the focus,
 // paints, scrolls, takes input-method events and carries the accessible text, and the form
@@ -31,44 +31,47 @@
 // called through a QPlainTextEdit pointer they would act on the document, which keeps no
 // history, and do nothing.
 //
-// To a screen reader (see typing_area_accessible.h) the area's text, offsets, boundaries, caret
-// and selection are typed ones, and it reports each change of the typed text at typed
-// positions; splitting and joining blocks reports nothing.
+// To a screen reader (see typing_area_accessible.h; the program installs that interface at
+// start-up, see typing_area_accessibility.h) the area's text, offsets, boundaries, caret and
+// selection are typed ones, and it reports each change of the typed text at typed positions;
+// splitting and joining blocks reports nothing.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
-#include "plain_scroll_probe.h"
-
 namespace tapwise {
 
+class PlainScrollProbe;
 class TypedDocument;
 
 class TypingArea final : public QPlainTextEdit {
     Q_OBJECT
 
   public:
-    // Called once for each typed character (see typedText in typed_key.h), before it is
+    // Called once for each typed character (see textOfKey in typed_key.h), before it is
     // applied; returns false to keep it out of the text.
     using CharacterHandler = std::function<bool(const QString& character)>;
 
     explicit TypingArea(QWidget* parent);
+    ~TypingArea() override;
 
     void setCharacterHandler(CharacterHandler handler) { handler_ = std::move(handler); }
 
     // The text as typed: what toPlainText() would give if no paragraph had been split.
+    // setPlainText() replaces it whole: no history before it, the cursor at the start.
     [[nodiscard]] QString typedText() const;
     // The typed text between two typed positions (clamped to the text), breaks as '\n'.
     [[nodiscard]] QString typedText(int from, int to) const;
     // How many characters the typed text holds.
     [[nodiscard]] int typedLength() const;
-    // Replaces the whole text, as setPlainText() does: no history before it, cursor at the start.
-    void setTypedText(const QString& text);
     // Replaces the typed text between two typed positions by `text`, as a paste does: one step
     // of the history, no character offered to the handler, the cursor after the new text.
     void replaceTypedText(int from, int to, const QString& text);
@@ -78,6 +81,19 @@ class TypingArea final : public QPlainTextEdit {
     [[nodiscard]] int typedAnchor() const;
     // Selects from `anchor` to `position` (both typed, clamped); equal, they place the cursor.
     void setTypedSelection(int anchor, int position);
+
+    // Where units of the text start and end around a typed position (clamped to the text), as
+    // a plain text edit holding the typed text would find them: the paragraph, without its
+    // break; the visual line, without the space that wrapped it; the word; and the character
+    // (a cluster of code units shown as one) that starts there, within its paragraph.
+    [[nodiscard]] std::pair<int, int> typedParagraphAt(int position) const;
+    [[nodiscard]] std::pair<int, int> typedLineAt(int position) const;
+    [[nodiscard]] std::pair<int, int> typedWordAt(int position) const;
+    [[nodiscard]] std::pair<int, int> typedCharacterAt(int position) const;
+    // The cursor's rectangle at a typed position (clamped), in the viewport's coordinates.
+    [[nodiscard]] QRect typedCursorRect(int position) const;
+    // The typed position of the cursor place nearest a point of the viewport.
+    [[nodiscard]] int typedPositionAt(const QPoint& point) const;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
@@ -115,9 +131,6 @@ class TypingArea final : public QPlainTextEdit {
     using QPlainTextEdit::setTextCursor;
     using QPlainTextEdit::textCursor;
     using QPlainTextEdit::toPlainText;
-
-    friend class TypingAreaAccessible;
-    friend QString brokenInvariant(const TypingArea& area);
 
     // How the cursor came to a position; it decides where a cursor that ended up at the end of
     // a block that the next one continues goes, since the whole paragraph has one position there
@@ -169,7 +182,7 @@ class TypingArea final : public QPlainTextEdit {
     bool resplitWaits_ = false;  // for a composition to end (see resplit)
     bool settleScheduled_ = false;
     bool paged_ = false;  // the event being handled paged up or down
-    PlainScrollProbe scrollProbe_;
+    std::unique_ptr<PlainScrollProbe> scrollProbe_;
     // A press soon after a double click, near it, selects whole paragraphs, and a drag from
     // there extends by paragraphs.
     QElapsedTimer sinceDoubleClick_;
