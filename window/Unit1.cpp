@@ -31,7 +31,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr auto kCaption = "Tapwise - 1.0";
+constexpr auto kCaption = "Tapwise - " TAPWISE_VERSION;
 
 std::size_t slotOf(TextControl control) { return static_cast<std::size_t>(control); }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The install rules, as `cmake --install` carries them out into an empty prefix: the program, its
 # desktop entry and AppStream metadata (both passing their validators), the icon at every size of
-# the hicolor theme and as SVG, the manual page and the licence, all under the one app id; and the
+# the hicolor theme and as SVG, the manual page, the change log and the licence, all under the one
+# app id, with the metadata, the manual page and the change log naming version 1.0; and the
 # installed program starts on a virtual X desktop, shows its window with its icon, and ends with
 # exit code 0 when the window is closed.
 # Usage: install_test.sh BUILD_DIR X_SESSION_SCRIPT APP_ID
@@ -32,6 +33,8 @@ for pixels in 16 22 24 32 48 64 128 256; do
 done
 check "the scalable icon is installed" 'grep -q "<svg" "$stage/share/icons/hicolor/scalable/apps/$id.svg"'
 check "the manual page is installed" 'gzip -dc "$stage/share/man/man1/tapwise.1.gz" | grep -q "^.TH TAPWISE 1"'
+check "the manual page names version 1.0" 'gzip -dc "$stage/share/man/man1/tapwise.1.gz" | head -n 1 | grep -qF "\"Tapwise 1.0\""'
+check "the change log starts at version 1.0" '[ "$(gzip -dc "$stage/share/doc/tapwise/changelog.gz" | head -n 1)" = "tapwise (1.0) unstable; urgency=medium" ]'
 check "the licence is installed" 'grep -q "^License: MIT" "$stage/share/doc/tapwise/copyright"'
 
 check "desktop-file-validate passes" 'desktop-file-validate "$desktop"'
@@ -42,6 +45,7 @@ check "the entry is in the Education menu" 'grep -qx "Categories=Education;.*" "
 check "the metadata has the app id" 'grep -q "<id>$id</id>" "$metainfo"'
 check "the metadata launches the entry" 'grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"'
 check "the metadata provides the program" 'grep -q "<binary>tapwise</binary>" "$metainfo"'
+check "the metadata's release is version 1.0" 'grep -qF "<release version=\"1.0\" " "$metainfo"'
 
 export QT_QPA_PLATFORM=xcb
 start_x_session 1024x768 || exit 1

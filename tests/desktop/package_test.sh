@@ -32,6 +32,7 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-libe
     check "the package depends on $library" \
         '[[ ", $depends," =~ ,\ "$library"(t64)?[\ ,] ]]'
 done
+check "the package is version 1.0" '[ "$(dpkg-deb -f "$deb" Version)" = 1.0 ]'
 check "the package is in the education section" '[ "$(dpkg-deb -f "$deb" Section)" = education ]'
 
 lintian_log="$(mktemp)"
