@@ -13,9 +13,9 @@ QString toQString(std::string_view text) {
 }  // namespace
 
 QString accessibleDescriptionOf(const ControlRow& entry) {
-    const QString description = toQString(entry.accessibleDescription);
-    if (entry.keyRow.empty()) return description;
-    return QStringLiteral("%1, %2").arg(description, toQString(entry.keyRow));
+    if (entry.keyRow.empty()) return toQString(entry.accessibleDescription);
+    return QStringLiteral("%1, %2").arg(toQString(entry.accessibleDescription),
+                                        toQString(entry.keyRow));
 }
 
 QString keyPlace(KeyLabel label) {
