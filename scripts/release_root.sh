@@ -34,7 +34,8 @@ debian_mirror() {
                 }
             }' "$file"
     done
-    cat "$apt_dir"/sources.list "$apt_dir"/sources.list.d/*.list 2>/dev/null |
+    # Either file may be missing; that is no failure of the lookup.
+    { cat "$apt_dir"/sources.list "$apt_dir"/sources.list.d/*.list 2>/dev/null || true; } |
         awk -v release="$release" '$1 == "deb" {
             for (i = 2; i < NF; i++) if ($i ~ /^[a-z]+:\/\// && $(i + 1) == release) { print $i; exit }
         }'

@@ -5,9 +5,10 @@
 # and are skipped without it.
 # Usage: release_root_test.sh SOURCE_ROOT
 set -uo pipefail
-source "$1/scripts/lib.sh"
-source "$1/scripts/release_root.sh"
-source "$1/tests/support/checks.sh"
+source_root="$1"
+source "$source_root/scripts/lib.sh"
+source "$source_root/scripts/release_root.sh"
+source "$source_root/tests/support/checks.sh"
 
 work="$(mktemp -d)"
 cleanup() {
@@ -33,6 +34,12 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
 check "the deb822 mirror of trixie is found" \
     '[ "$(debian_mirror trixie "$apt822" | head -n 1)" = http://mirror.example.org/debian ]'
+# As the scripts call it, in a shell of its own under errexit and pipefail (a check's condition
+# would mask errexit), where a missing sources.list must not end
+# the caller.
+check "the lookup succeeds under errexit and pipefail without a sources.list" \
+    'bash -euo pipefail -c "source \"\$1/scripts/lib.sh\"; source \"\$1/scripts/release_root.sh\"
+        mirror=\"\$(debian_mirror trixie \"\$2\" | head -n 1)\"; [ -n \"\$mirror\" ]" _ "$source_root" "$apt822"'
 check "a release the sources do not serve has no mirror" '[ -z "$(debian_mirror bookworm "$apt822")" ]'
 
 # One-line sources, with options in brackets.
