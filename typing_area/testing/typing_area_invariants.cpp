@@ -50,6 +50,9 @@ QString brokenInvariant(const TypingArea& area) {
         if (block != document.begin() && !breaks.continues(block)) joined += u'\n';
         joined += block.text();
     }
+    // As QTextDocument::toPlainText() gives it: line separators as line feeds, no-break spaces
+    // as spaces.
+    joined.replace(QChar(QChar::LineSeparator), u'\n').replace(QChar(QChar::Nbsp), u' ');
     if (joined != area.typedText()) return QStringLiteral("the typed text is not the document's");
 
     // 1. Every break starts a line of its paragraph laid out whole; while an input method

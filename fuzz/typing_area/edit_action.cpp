@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: MIT
+#include "edit_action.h"
+
+#include <QKeySequence>
+#include <QStringList>
+#include <array>
+#include <cstddef>
+
+namespace tapwise::fuzz {
+namespace {
+
+constexpr std::array kKeys{Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
+                           Qt::Key_Home,      Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown,
+                           Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return};
+
+// Characters of one key press that are more than one plain code unit: surrogate pairs,
+// combining marks, right-to-left letters and marks, a no-break space, a wide letter.
+QStringList typedSamples() {
+    return {QStringLiteral(u"\u00e9"),     QStringLiteral(u"\u0301"),
+            QStringLiteral(u"\U0001F600"), QStringLiteral(u"\u05e9"),
+            QStringLiteral(u"\u0645"),     QStringLiteral(u"\u200f"),
+            QStringLiteral(u"\U0001D11E"), QStringLiteral(u"\u4e2d"),
+            QStringLiteral(u"e\u0301"),    QStringLiteral(u"\U0001F44D\U0001F3FD"),
+            QStringLiteral(u"\u00a0"),     QStringLiteral(u"\u0627\u0644")};
+}
+
+QStringList compositionSamples() {
+    return {QStringLiteral(u"n"),      QStringLiteral(u"ni"),      QStringLiteral(u"\u4f60"),
+            QStringLiteral(u"\u3131"), QStringLiteral(u"a\u0301"), QStringLiteral(u"\U0001F600x")};
+}
+
+QStringList commitSamples() {
+    return {QStringLiteral(u"\u4f60\u597d"), QStringLiteral(u"\u00f1"),     QString(),
+            QStringLiteral(u"\u00e9"),       QStringLiteral(u"\U0001F600"), QStringLiteral(u" ")};
+}
+
+// Reads the input one byte at a time; past its end every byte reads as 0.
+class ByteReader {
+  public:
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    [[nodiscard]] bool atEnd() const { return next_ >= bytes_.size(); }
+    std::uint8_t next() { return atEnd() ? std::uint8_t{0} : bytes_[next_++]; }
+    ViewPoint point() {
+        const std::uint8_t x = next();
+        return {x, next()};
+    }
+    // The next `length` bytes (fewer at the end), read as UTF-8.
+    QString utf8(std::size_t length) {
+        const std::size_t available = bytes_.size() - std::min(next_, bytes_.size());
+        const std::size_t taken = std::min(length, available);
+        const auto* start = reinterpret_cast<const char*>(bytes_.data() + next_);
+        next_ += taken;
+        return QString::fromUtf8(start, static_cast<qsizetype>(taken));
+    }
+
+  private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t next_ = 0;
+};
+
+QString sample(const QStringList& samples, std::uint8_t index) {
+    return samples.at(static_cast<qsizetype>(index % samples.size()));
+}
+
+// Long texts are cut to their start and their length.
+QString escaped(const QString& text) {
+    constexpr qsizetype kShown = 24;
+    QString out;
+    for (const char32_t character : text.left(kShown).toUcs4()) {
+        if (character >= 0x20 && character < 0x7f && character != u'\\') {
+            out += QChar(static_cast<char16_t>(character));
+        } else {
+            out += QStringLiteral("\\u{%1}").arg(static_cast<uint>(character), 0, 16);
+        }
+    }
+    if (text.size() > kShown) out += QStringLiteral("... (%1 characters)").arg(text.size());
+    return out;
+}
+
+QString pointText(ViewPoint point) { return QStringLiteral("(%1,%2)").arg(point.x).arg(point.y); }
+
+}  // namespace
+
+QString drillText(int length) {
+    const QStringList words{QStringLiteral("fjdk"), QStringLiteral("as"),
+                            QStringLiteral("jkl;"), QStringLiteral("dfghjkls"),
+                            QStringLiteral("ka"),   QStringLiteral("sdfjklasdf"),
+                            QStringLiteral("f"),    QStringLiteral("jj"),
+                            QStringLiteral("lad"),  QStringLiteral("fallsfjdk")};
+    QString text;
+    quint32 seed = 7;
+    while (text.size() < length) {
+        seed = seed * 1103515245u + 12345u;
+        text += words.at(static_cast<qsizetype>((seed >> 16) % words.size()));
+        text += u' ';
+    }
+    text.truncate(length);
+    return text;
+}
+
+std::vector<EditAction> decodeActions(std::span<const std::uint8_t> bytes) {
+    using Kind = EditAction::Kind;
+    std::vector<EditAction> actions;
+    ByteReader in(bytes);
+    while (!in.atEnd()) {
+        const std::uint8_t choice = in.next();
+        EditAction action;
+        if (choice >= 0x20 && choice <= 0x7e) {
+            action.text = QChar(static_cast<char16_t>(choice));
+        } else {
+            switch (choice) {
+                case 0x0a:
+                    action.kind = Kind::Key;
+                    action.key = Qt::Key_Return;
+                    break;
+                case 0x01: {
+                    action.kind = Kind::Key;
+                    action.key = kKeys.at(in.next() % kKeys.size());
+                    const std::uint8_t modifiers = in.next();
+                    if ((modifiers & 1) != 0) action.modifiers |= Qt::ShiftModifier;
+                    if ((modifiers & 2) != 0) action.modifiers |= Qt::ControlModifier;
+                    break;
+                }
+                case 0x02:
+                    action.text = sample(typedSamples(), in.next());
+                    break;
+                case 0x03:
+                case 0x04:
+                    action.kind = Kind::Click;
+                    action.at = in.point();
+                    if (choice == 0x04) action.modifiers = Qt::ShiftModifier;
+                    break;
+                case 0x05:
+                    action.kind = Kind::DoubleClick;
+                    action.at = in.point();
+                    break;
+                case 0x06:
+                    action.kind = Kind::TripleClick;
+                    action.at = in.point();
+                    break;
+                case 0x07:
+                    action.kind = Kind::Drag;
+                    action.at = in.point();
+                    action.to = in.point();
+                    break;
+                case 0x08:
+                    action.kind = Kind::Wheel;
+                    action.at = {128, 128};
+                    action.amount = static_cast<std::int8_t>(in.next()) * 8;
+                    break;
+                case 0x09:
+                    action.kind = Kind::Compose;
+                    action.text = sample(compositionSamples(), in.next());
+                    break;
+                case 0x0b:
+                    action.kind = Kind::CommitComposition;
+                    action.text = sample(commitSamples(), in.next());
+                    break;
+                case 0x0c:
+                    action.kind = Kind::CancelComposition;
+                    break;
+                case 0x0e:
+                    action.kind = Kind::Paste;
+                    action.text = in.utf8(in.next());
+                    break;
+                case 0x0f:
+                    action.kind = Kind::Drop;
+                    action.at = in.point();
+                    action.text = in.utf8(in.next());
+                    break;
+                case 0x10:
+                    action.kind = Kind::Undo;
+                    break;
+                case 0x11:
+                    action.kind = Kind::Redo;
+                    break;
+                case 0x12:
+                    action.kind = Kind::SelectAll;
+                    break;
+                case 0x13:
+                    action.kind = Kind::Resize;
+                    action.amount = 120 + 2 * in.next();
+                    action.height = 40 + in.next();
+                    break;
+                case 0x14:
+                    action.kind = Kind::SetText;
+                    action.text = drillText(16 * in.next());
+                    break;
+                case 0x15:
+                    action.kind = Kind::TypeEach;
+                    action.text = drillText(in.next());
+                    break;
+                default:
+                    continue;
+            }
+        }
+        actions.push_back(action);
+    }
+    return actions;
+}
+
+QString describe(const EditAction& action) {
+    using Kind = EditAction::Kind;
+    QString modifiers;
+    if (action.modifiers & Qt::ControlModifier) modifiers += QStringLiteral("Ctrl+");
+    if (action.modifiers & Qt::ShiftModifier) modifiers += QStringLiteral("Shift+");
+    const QString text = u'"' + escaped(action.text) + u'"';
+    switch (action.kind) {
+        case Kind::Type:
+            return QStringLiteral("type ") + text;
+        case Kind::TypeEach:
+            return QStringLiteral("type each of ") + text;
+        case Kind::Key:
+            return QStringLiteral("key ") +
+                   QKeySequence(QKeyCombination(action.modifiers, action.key))
+                       .toString(QKeySequence::PortableText);
+        case Kind::Click:
+            return QStringLiteral("%1click at ").arg(modifiers) + pointText(action.at);
+        case Kind::DoubleClick:
+            return QStringLiteral("double click at ") + pointText(action.at);
+        case Kind::TripleClick:
+            return QStringLiteral("triple click at ") + pointText(action.at);
+        case Kind::Drag:
+            return QStringLiteral("drag from ") + pointText(action.at) + QStringLiteral(" to ") +
+                   pointText(action.to);
+        case Kind::Wheel:
+            return QStringLiteral("wheel %1").arg(action.amount);
+        case Kind::Compose:
+            return QStringLiteral("compose ") + text;
+        case Kind::CommitComposition:
+            return QStringLiteral("commit ") + text;
+        case Kind::CancelComposition:
+            return QStringLiteral("cancel the composition");
+        case Kind::Paste:
+            return QStringLiteral("paste ") + text;
+        case Kind::Drop:
+            return QStringLiteral("drop at ") + pointText(action.at) + u' ' + text;
+        case Kind::Undo:
+            return QStringLiteral("undo");
+        case Kind::Redo:
+            return QStringLiteral("redo");
+        case Kind::SelectAll:
+            return QStringLiteral("select all");
+        case Kind::Resize:
+            return QStringLiteral("resize to %1x%2").arg(action.amount).arg(action.height);
+        case Kind::SetText:
+            return QStringLiteral("set text ") + text;
+    }
+    return {};
+}
+
+}  // namespace tapwise::fuzz

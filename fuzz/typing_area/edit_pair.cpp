@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: MIT
+#include "edit_pair.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "typing_area.h"
+#include "typing_area_invariants.h"
+
+namespace tapwise::fuzz {
+namespace {
+
+// The size and font the window gives the typing area.
+constexpr int kWidth = 401;
+constexpr int kHeight = 145;
+
+QFont typingFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(16);
+    return font;
+}
+
+// The plain edit's own oddity, left out by name: scrolled into a paragraph, it hit-tests the top
+// row of pixels of its view as the line above the first line shown (that line's fractional bottom
+// reaches the row), so a click there lands on a line the user does not see. The typing area, whose
+// shown lines start their blocks, lands on the first line shown. Points of the view, and the
+// first line shown, are therefore taken from the rows below.
+constexpr int kTopRowOddity = 1;
+
+// A point of the viewport the plain edit shows; the same pixel is used for both edits, so a
+// difference in their viewports shows as a difference in what the action did.
+QPoint pixelOf(ViewPoint point, const QPlainTextEdit& plain) {
+    const QSize size = plain.viewport()->size();
+    const int rows = qMax(0, size.height() - 1 - kTopRowOddity);
+    return {point.x * qMax(0, size.width() - 1) / 255, kTopRowOddity + point.y * rows / 255};
+}
+
+// Whether a press at `point` falls inside the plain edit's selection, where a press and a move
+// start dragging the selection. A drag runs its own event loop until a real button comes up, so
+// the fuzzer never starts one.
+bool pressWouldDrag(const QPlainTextEdit& plain, QPoint point) {
+    const QTextCursor selection = plain.textCursor();
+    if (!selection.hasSelection()) return false;
+    const int position = plain.cursorForPosition(point).position();
+    return position >= selection.selectionStart() && position <= selection.selectionEnd();
+}
+
+void sendInputMethodEvent(QPlainTextEdit& edit, const QString& preedit, const QString& commit) {
+    QList<QInputMethodEvent::Attribute> attributes;
+    if (!preedit.isEmpty()) {
+        attributes.append({QInputMethodEvent::Cursor, static_cast<int>(preedit.size()), 1});
+    }
+    QInputMethodEvent event(preedit, attributes);
+    event.setCommitString(commit);
+    QApplication::sendEvent(&edit, &event);
+}
+
+void drop(QPlainTextEdit& edit, QPoint at, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit.viewport(), &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit.viewport(), &move);
+    QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit.viewport(), &dropped);
+}
+
+void wheel(QPlainTextEdit& edit, QPoint at, int eighths) {
+    QWheelEvent event(at, edit.viewport()->mapToGlobal(at), QPoint(), QPoint(0, eighths),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(edit.viewport(), &event);
+}
+
+// Does `action` to one edit, at pixels already worked out.
+void act(QPlainTextEdit& edit, const EditAction& action, QPoint at, QPoint to) {
+    using Kind = EditAction::Kind;
+    QWidget* view = edit.viewport();
+    switch (action.kind) {
+        case Kind::Type:
+            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, action.text, Qt::NoModifier);
+            break;
+        case Kind::TypeEach:
+            for (const QChar character : action.text) {
+                QTest::keyClick(&edit, character.toLatin1());
+            }
+            break;
+        case Kind::Key:
+            QTest::keyClick(&edit, action.key, action.modifiers);
+            break;
+        case Kind::Click:
+            QTest::mouseClick(view, Qt::LeftButton, action.modifiers, at);
+            break;
+        case Kind::DoubleClick:
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+            break;
+        case Kind::TripleClick:
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+            QTest::mouseClick(view, Qt::LeftButton, {}, at);
+            break;
+        case Kind::Drag:
+            QTest::mousePress(view, Qt::LeftButton, {}, at);
+            QTest::mouseMove(view, (at + to) / 2);
+            QTest::mouseMove(view, to);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+            break;
+        case Kind::Wheel:
+            wheel(edit, at, action.amount);
+            break;
+        case Kind::Compose:
+            sendInputMethodEvent(edit, action.text, {});
+            break;
+        case Kind::CommitComposition:
+            sendInputMethodEvent(edit, {}, action.text);
+            break;
+        case Kind::CancelComposition:
+            sendInputMethodEvent(edit, {}, {});
+            break;
+        case Kind::Paste:
+            QApplication::clipboard()->setText(action.text);
+            QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Kind::Drop:
+            drop(edit, at, action.text);
+            break;
+        case Kind::Undo:
+            QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+            break;
+        case Kind::Redo:
+            QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case Kind::SelectAll:
+            QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+            break;
+        case Kind::Resize:
+            edit.resize(action.amount, action.height);
+            break;
+        case Kind::SetText:
+            edit.setPlainText(action.text);
+            break;
+    }
+}
+
+// What a user or a screen reader can observe of an edit, in positions of its typed text.
+struct EditView {
+    QString text;
+    int cursor = 0;
+    int anchor = 0;
+    int scrollValue = 0;
+    int topPosition = 0;  // where the first line shown starts
+    QString accessibleText;
+    int accessibleCaret = 0;
+    int accessibleSelections = 0;
+    int accessibleSelectionStart = 0;
+    int accessibleSelectionEnd = 0;
+};
+
+void readAccessible(QWidget& edit, EditView& view) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
+    QAccessibleTextInterface* text = accessible != nullptr ? accessible->textInterface() : nullptr;
+    if (text == nullptr) return;
+    view.accessibleText = text->text(0, text->characterCount());
+    view.accessibleCaret = text->cursorPosition();
+    view.accessibleSelections = text->selectionCount();
+    if (view.accessibleSelections > 0) {
+        text->selection(0, &view.accessibleSelectionStart, &view.accessibleSelectionEnd);
+    }
+}
+
+EditView viewOf(TypingArea& area) {
+    EditView view;
+    view.text = area.typedText();
+    view.cursor = area.typedCursorPosition();
+    view.anchor = area.typedAnchor();
+    view.scrollValue = area.verticalScrollBar()->value();
+    view.topPosition = area.typedPositionAt(QPoint(0, kTopRowOddity));
+    readAccessible(area, view);
+    return view;
+}
+
+EditView viewOf(QPlainTextEdit& plain) {
+    EditView view;
+    view.text = plain.toPlainText();
+    view.cursor = plain.textCursor().position();
+    view.anchor = plain.textCursor().anchor();
+    view.scrollValue = plain.verticalScrollBar()->value();
+    view.topPosition = plain.cursorForPosition(QPoint(0, kTopRowOddity)).position();
+    readAccessible(plain, view);
+    return view;
+}
+
+QString quotedText(const QString& text) {
+    QString out = QStringLiteral("\"");
+    for (const QChar character : text) {
+        out += character.isPrint() && character.unicode() < 0x7f
+                   ? QString(character)
+                   : QStringLiteral("\\u{%1}").arg(character.unicode(), 0, 16);
+    }
+    return out + u'"';
+}
+
+template <typename Value>
+QString compared(const char* what, const Value& area, const Value& plain) {
+    if (area == plain) return {};
+    if constexpr (std::is_same_v<Value, QString>) {
+        return QStringLiteral("%1: the typing area has %2, the plain edit %3")
+            .arg(QLatin1StringView(what), quotedText(area), quotedText(plain));
+    } else {
+        return QStringLiteral("%1: the typing area has %2, the plain edit %3")
+            .arg(QLatin1StringView(what))
+            .arg(area)
+            .arg(plain);
+    }
+}
+
+}  // namespace
+
+EditPair::EditPair()
+    : area_(std::make_unique<TypingArea>(nullptr)), plain_(std::make_unique<QPlainTextEdit>()) {
+    plain_->setFrameShape(QFrame::NoFrame);
+    plain_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(area_.get()), plain_.get()}) {
+        edit->setFont(typingFont());
+        edit->resize(kWidth, kHeight);
+        edit->show();
+    }
+    QCoreApplication::processEvents();
+}
+
+EditPair::~EditPair() = default;
+
+void EditPair::apply(const EditAction& action) {
+    EditAction done = action;
+    const QPoint at = pixelOf(action.at, *plain_);
+    const QPoint to = pixelOf(action.to, *plain_);
+    if (action.kind == EditAction::Kind::Drag && pressWouldDrag(*plain_, at)) {
+        done.kind = EditAction::Kind::Click;
+    }
+    act(*area_, done, at, to);
+    act(*plain_, done, at, to);
+    QCoreApplication::processEvents();
+}
+
+QString EditPair::difference() const {
+    const EditView area = viewOf(*area_);
+    const EditView plain = viewOf(*plain_);
+    for (QString found :
+         {compared("text", area.text, plain.text), compared("cursor", area.cursor, plain.cursor),
+          compared("anchor", area.anchor, plain.anchor),
+          compared("scroll value", area.scrollValue, plain.scrollValue),
+          compared("first line shown", area.topPosition, plain.topPosition),
+          compared("accessible text", area.accessibleText, plain.accessibleText),
+          compared("accessible caret", area.accessibleCaret, plain.accessibleCaret),
+          compared("accessible selections", area.accessibleSelections, plain.accessibleSelections),
+          compared("accessible selection start", area.accessibleSelectionStart,
+                   plain.accessibleSelectionStart),
+          compared("accessible selection end", area.accessibleSelectionEnd,
+                   plain.accessibleSelectionEnd),
+          brokenInvariant(*area_)}) {
+        if (!found.isEmpty()) return found;
+    }
+    return {};
+}
+
+}  // namespace tapwise::fuzz
