@@ -74,6 +74,7 @@ void TypedHistory::record(const TypedEdit& reported, EditKind kind) {
         cursor_.removeSelectedText();
     } else {
         cursor_.insertText(edit.added);
+        ++insertions_;
     }
     cursor_.endEditBlock();
 
@@ -87,6 +88,13 @@ void TypedHistory::record(const TypedEdit& reported, EditKind kind) {
     } else {
         openEnd_.reset();
     }
+    rememberOpenEnd();
+}
+
+void TypedHistory::rememberOpenEnd() {
+    const auto steps = static_cast<std::size_t>(document_.availableUndoSteps());
+    stepEnds_.resize(steps);
+    if (steps > 0) stepEnds_.back() = StepEnd{openEnd_, insertions_};
 }
 
 void TypedHistory::endStep() {
@@ -141,6 +149,7 @@ void TypedHistory::reset(const QString& text) {
     document_.setModified(false);
     cursor_ = QTextCursor(&document_);
     openEnd_.reset();
+    stepEnds_.clear();
 }
 
 std::optional<HistoryStep> TypedHistory::undo() { return replay(true); }
@@ -158,7 +167,12 @@ std::optional<HistoryStep> TypedHistory::replay(bool undo) {
         document_.redo(&cursor_);
     }
     replaying_ = false;
+    const auto steps = static_cast<std::size_t>(document_.availableUndoSteps());
     openEnd_.reset();
+    if (steps > 0 && steps <= stepEnds_.size()) {
+        const StepEnd& top = stepEnds_[steps - 1];
+        if (top.end && (!top.end->insertion || top.insertions == insertions_)) openEnd_ = top.end;
+    }
     if (!replayed_) return std::nullopt;
     HistoryStep step{*replayed_, cursor_.position()};
     // One step is one edit block and reports one change; should it ever report more, the whole

@@ -12,6 +12,7 @@
 #include <QTextDocumentFragment>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "continuation_breaks.h"
 
@@ -72,6 +73,8 @@ class TypedHistory final : public QObject {
     // `edit` without the characters at its start and end that it leaves as they were.
     [[nodiscard]] TypedEdit narrowed(const TypedEdit& edit) const;
     [[nodiscard]] bool joins(const TypedEdit& edit, EditKind kind) const;
+    // Keeps openEnd_ as the end of the step now on top of the undo stack.
+    void rememberOpenEnd();
     void moveCursor(int position);
     [[nodiscard]] std::optional<HistoryStep> replay(bool undo);
     // Calls `read` with a cursor that selects the range, without laying out its paragraph.
@@ -81,6 +84,16 @@ class TypedHistory final : public QObject {
     QTextDocument document_;
     QTextCursor cursor_;
     std::optional<OpenEnd> openEnd_;
+    // What each step on the undo stack ended with, and how many insertions had been made when it
+    // did. After an undo or a redo, the area's document joins the step then on top as it would
+    // have right after it was made, but an insertion only while no other text has been inserted
+    // since (even text undone again): it joins insertions that are contiguous in its store.
+    struct StepEnd {
+        std::optional<OpenEnd> end;
+        int insertions = 0;
+    };
+    std::vector<StepEnd> stepEnds_;
+    int insertions_ = 0;
     int stepDepth_ = 0;      // how many beginStep() calls wait for their endStep()
     bool stepOpen_ = false;  // the step's edit block, opened at its first edit
     // The changes that an undo or a redo made, as the document reports them.

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QTimerEvent>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -101,6 +102,7 @@ TypingArea::TypingArea(QWidget* parent)
     // Edits that reach the document past the area's own handlers: the program setting the text,
     // a menu entry, a screen reader.
     connect(typed_, &TypedDocument::edited, this, [this] {
+        tripleClickedParagraph_.reset();
         if (!handling_) scheduleSettle();
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
@@ -488,24 +490,35 @@ void TypingArea::mousePressEvent(QMouseEvent* event) {
     Handling handling(*this);
     // The same test the area makes for its own triple click.
     const bool tripleClick =
-        event->button() == Qt::LeftButton && sinceDoubleClick_.isValid() &&
-        sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+        event->button() == Qt::LeftButton && tripleClickTimer_.isActive() &&
+        verticalScrollBar()->value() == doubleClickScroll_ &&
         (event->position() - doubleClickAt_).manhattanLength() < QApplication::startDragDistance();
-    sinceDoubleClick_.invalidate();
+    const bool leftButton = event->button() == Qt::LeftButton;
+    // Only Shift held: a press that extends the selection rather than placing the cursor.
+    const bool extends = leftButton && event->modifiers() == Qt::ShiftModifier;
+    if (tripleClick) tripleClickTimer_.stop();
     QPlainTextEdit::mousePressEvent(event);
-    selectingParagraphs_ = tripleClick;
     if (tripleClick) {
         selectWholeParagraphs();
-    } else {
-        keepCursorOffBreaks(Landing::Click);
+        // An empty paragraph at the end of the text gives nothing to extend from.
+        if (typedAnchor() != typedCursorPosition()) {
+            tripleClickedParagraph_ = std::minmax(typedAnchor(), typedCursorPosition());
+        }
+        return;
     }
+    if (extends && tripleClickedParagraph_) {
+        extendByParagraphs(typedPositionAt(event->position().toPoint()));
+        return;
+    }
+    if (leftButton && !extends) tripleClickedParagraph_.reset();
+    keepCursorOffBreaks(Landing::Click);
 }
 
 void TypingArea::mouseMoveEvent(QMouseEvent* event) {
     Handling handling(*this);
     QPlainTextEdit::mouseMoveEvent(event);
-    if (selectingParagraphs_ && event->buttons().testFlag(Qt::LeftButton)) {
-        selectWholeParagraphs();
+    if (tripleClickedParagraph_ && event->buttons().testFlag(Qt::LeftButton)) {
+        extendByParagraphs(typedPositionAt(event->position().toPoint()));
     } else {
         keepCursorOffBreaks(Landing::Click);
     }
@@ -514,12 +527,12 @@ void TypingArea::mouseMoveEvent(QMouseEvent* event) {
 void TypingArea::mouseReleaseEvent(QMouseEvent* event) {
     Handling handling(*this);
     QPlainTextEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) selectingParagraphs_ = false;
     keepCursorOffBreaks(Landing::Forward);
 }
 
 void TypingArea::mouseDoubleClickEvent(QMouseEvent* event) {
     Handling handling(*this);
+    tripleClickedParagraph_.reset();
     QPlainTextEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && textCursor().hasSelection()) {
         // The word under the pointer, whole even where it runs across a break.
@@ -536,8 +549,9 @@ void TypingArea::mouseDoubleClickEvent(QMouseEvent* event) {
         }
     }
     if (event->button() == Qt::LeftButton) {
-        sinceDoubleClick_.start();
+        tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
         doubleClickAt_ = event->position();
+        doubleClickScroll_ = verticalScrollBar()->value();
     }
     keepCursorOffBreaks(Landing::Forward);
 }
@@ -555,6 +569,26 @@ void TypingArea::selectWholeParagraphs() {
     cursor.setPosition(forwards ? start : end);
     cursor.setPosition(forwards ? end : start, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+}
+
+void TypingArea::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == tripleClickTimer_.timerId()) {
+        tripleClickTimer_.stop();
+        return;
+    }
+    QPlainTextEdit::timerEvent(event);
+}
+
+void TypingArea::extendByParagraphs(int typedPosition) {
+    const auto [start, end] = *tripleClickedParagraph_;
+    if (typedPosition >= start && typedPosition <= end) {
+        setTypedSelection(start, end);
+    } else if (typedPosition < start) {
+        setTypedSelection(end, typedParagraphAt(typedPosition).first);
+    } else {
+        setTypedSelection(start,
+                          std::min(typedParagraphAt(typedPosition).second + 1, typedLength()));
+    }
 }
 
 void TypingArea::contextMenuEvent(QContextMenuEvent* event) {
@@ -579,10 +613,25 @@ void TypingArea::dropEvent(QDropEvent* event) {
                             textCursor().hasSelection() && canInsertFromMimeData(event->mimeData());
     if (moveWithin) {
         moveWithinArea(event);
+    } else if (!isReadOnly() && canInsertFromMimeData(event->mimeData())) {
+        dropAsClicked(event);
     } else {
         QPlainTextEdit::dropEvent(event);
     }
     keepCursorOffBreaks(Landing::Forward);
+}
+
+void TypingArea::dropAsClicked(QDropEvent* event) {
+    // Dropped where a click at the same point would put the cursor: at the end of a line that a
+    // space wrapped, before that space, as on any wrapped line. The area would insert after it
+    // where a break follows.
+    QDragLeaveEvent leave;
+    QPlainTextEdit::dragLeaveEvent(&leave);  // ends the drop marker and the scrolling
+    QTextCursor insertion = cursorForPosition(event->position().toPoint());
+    setTextCursor(insertion);
+    keepCursorOffBreaks(Landing::Click);
+    insertFromMimeData(event->mimeData());
+    event->acceptProposedAction();
 }
 
 void TypingArea::moveWithinArea(QDropEvent* event) {
@@ -633,6 +682,7 @@ void TypingArea::redo() { replay(typed_->redo()); }
 
 void TypingArea::replay(std::optional<int> cursor) {
     if (!cursor) return;
+    tripleClickedParagraph_.reset();
     Handling handling(*this);
     QTextCursor caret(document());
     caret.setPosition(*cursor);

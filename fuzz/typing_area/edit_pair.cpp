@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "edit_pair.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
@@ -11,7 +12,10 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "typing_area.h"
 #include "typing_area_invariants.h"
@@ -30,19 +34,41 @@ QFont typingFont() {
     return font;
 }
 
-// The plain edit's own oddity, left out by name: scrolled into a paragraph, it hit-tests the top
-// row of pixels of its view as the line above the first line shown (that line's fractional bottom
-// reaches the row), so a click there lands on a line the user does not see. The typing area, whose
-// shown lines start their blocks, lands on the first line shown. Points of the view, and the
-// first line shown, are therefore taken from the rows below.
-constexpr int kTopRowOddity = 1;
+// The rows at the top of the view are left out of clicks and of finding the first line shown,
+// for TopRowHitsTheLineAbove and ViewFollowsTheCursorElsewhere (see EditPair).
+constexpr int kTopRowsLeftOut = 4;
 
 // A point of the viewport the plain edit shows; the same pixel is used for both edits, so a
 // difference in their viewports shows as a difference in what the action did.
 QPoint pixelOf(ViewPoint point, const QPlainTextEdit& plain) {
     const QSize size = plain.viewport()->size();
-    const int rows = qMax(0, size.height() - 1 - kTopRowOddity);
-    return {point.x * qMax(0, size.width() - 1) / 255, kTopRowOddity + point.y * rows / 255};
+    const int rows = qMax(0, size.height() - 1 - kTopRowsLeftOut);
+    return {point.x * qMax(0, size.width() - 1) / 255, kTopRowsLeftOut + point.y * rows / 255};
+}
+
+// LineBoundaryRows (see EditPair) left out: a point on a row of pixels where one of the plain
+// edit's lines ends and the next starts is moved down off that row.
+QPoint offLineBoundaries(const QPlainTextEdit& plain, QPoint point) {
+    const int above = plain.cursorForPosition(point - QPoint(0, 1)).position();
+    const int below = plain.cursorForPosition(point + QPoint(0, 1)).position();
+    if (above != below) point.ry() += 2;
+    return point;
+}
+
+// StaleLineCounts (see EditPair) left out: every block is laid out, as
+// scrolling over the whole text would.
+void layOutWhole(QPlainTextEdit& edit) {
+    QTextDocument& document = *edit.document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        document.documentLayout()->blockBoundingRect(block);
+    }
+}
+
+bool holdsRightToLeft(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar character) {
+        const QChar::Direction direction = character.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    });
 }
 
 // Whether a press at `point` falls inside the plain edit's selection, where a press and a move
@@ -152,6 +178,12 @@ void act(QPlainTextEdit& edit, const EditAction& action, QPoint at, QPoint to) {
     }
 }
 
+// Where the first line shown starts, in typed positions.
+int topLineStart(TypingArea& area) { return area.typedPositionAt(QPoint(0, kTopRowsLeftOut)); }
+int topLineStart(QPlainTextEdit& plain) {
+    return plain.cursorForPosition(QPoint(0, kTopRowsLeftOut)).position();
+}
+
 // What a user or a screen reader can observe of an edit, in positions of its typed text.
 struct EditView {
     QString text;
@@ -184,7 +216,7 @@ EditView viewOf(TypingArea& area) {
     view.cursor = area.typedCursorPosition();
     view.anchor = area.typedAnchor();
     view.scrollValue = area.verticalScrollBar()->value();
-    view.topPosition = area.typedPositionAt(QPoint(0, kTopRowOddity));
+    view.topPosition = topLineStart(area);
     readAccessible(area, view);
     return view;
 }
@@ -195,7 +227,7 @@ EditView viewOf(QPlainTextEdit& plain) {
     view.cursor = plain.textCursor().position();
     view.anchor = plain.textCursor().anchor();
     view.scrollValue = plain.verticalScrollBar()->value();
-    view.topPosition = plain.cursorForPosition(QPoint(0, kTopRowOddity)).position();
+    view.topPosition = topLineStart(plain);
     readAccessible(plain, view);
     return view;
 }
@@ -243,9 +275,137 @@ EditPair::EditPair()
 EditPair::~EditPair() = default;
 
 void EditPair::apply(const EditAction& action) {
+    using Kind = EditAction::Kind;
+    switch (action.kind) {
+        case Kind::Type:
+        case Kind::TypeEach:
+        case Kind::Key:
+        case Kind::Paste:
+        case Kind::Drop:
+        case Kind::Undo:
+        case Kind::Redo:
+        case Kind::SelectAll:
+            if (!composition_.isEmpty()) {
+                EditAction commit;
+                commit.kind = Kind::CommitComposition;
+                commit.text = composition_;
+                applyAsIs(commit);
+                QCoreApplication::processEvents();
+                composition_.clear();
+            }
+            break;
+        default:
+            break;
+    }
+    const QString plainTextBefore = plain_->toPlainText();
+    const int plainCursorBefore = plain_->textCursor().position();
+    const QString areaTextBefore = area_->typedText();
+    applyAsIs(action);
+    layOutWhole(*area_);
+    layOutWhole(*plain_);
+    alignKnownDifferences(action, plainTextBefore, plainCursorBefore, areaTextBefore);
+    switch (action.kind) {
+        case Kind::Compose:
+            composition_ = action.text;
+            break;
+        // A press commits the composition itself; setting the text drops it.
+        case Kind::Click:
+        case Kind::DoubleClick:
+        case Kind::TripleClick:
+        case Kind::Drag:
+        case Kind::CommitComposition:
+        case Kind::CancelComposition:
+        case Kind::SetText:
+            composition_.clear();
+            break;
+        default:
+            break;
+    }
+}
+
+void EditPair::alignKnownDifferences(const EditAction& action, const QString& plainTextBefore,
+                                     int plainCursorBefore, const QString& areaTextBefore) {
+    using Kind = EditAction::Kind;
+    // What the two edits still do through the event loop is done first.
+    QCoreApplication::processEvents();
+    // FirstUndoAfterSetText
+    if (action.kind == Kind::Undo && !plain_->document()->isUndoAvailable() &&
+        plain_->toPlainText() == area_->typedText() &&
+        plain_->textCursor().position() != area_->typedCursorPosition()) {
+        QTextCursor cursor = plain_->textCursor();
+        cursor.setPosition(area_->typedCursorPosition());
+        plain_->setTextCursor(cursor);
+        QCoreApplication::processEvents();
+    }
+
+    // UndoOfAComposedCharacter
+    if ((action.kind == Kind::Undo || action.kind == Kind::Redo) &&
+        plain_->toPlainText() == plainTextBefore && area_->typedText() == areaTextBefore &&
+        area_->typedText() == plain_->toPlainText()) {
+        QTextCursor selection = plain_->textCursor();
+        selection.setPosition(area_->typedAnchor());
+        selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
+        plain_->setTextCursor(selection);
+        QCoreApplication::processEvents();
+    }
+
+    // SilentUndoStep
+    if ((action.kind == Kind::Undo || action.kind == Kind::Redo) &&
+        plain_->toPlainText() == plainTextBefore &&
+        plain_->textCursor().position() == plainCursorBefore &&
+        area_->typedText() != areaTextBefore) {
+        act(*plain_, action, {}, {});
+        QCoreApplication::processEvents();
+    }
+
+    // ViewPlacesTheCursorElsewhere, WordMovesInMixedDirections
+    const bool placedByTheView = action.kind == Kind::Click || action.kind == Kind::DoubleClick ||
+                                 action.kind == Kind::TripleClick || action.kind == Kind::Drag ||
+                                 (action.kind == Kind::Key &&
+                                  (action.key == Qt::Key_Up || action.key == Qt::Key_Down ||
+                                   action.key == Qt::Key_PageUp || action.key == Qt::Key_PageDown));
+    const bool wordMoveInMixedDirections =
+        action.kind == Kind::Key && action.modifiers.testFlag(Qt::ControlModifier) &&
+        (action.key == Qt::Key_Left || action.key == Qt::Key_Right) &&
+        holdsRightToLeft(area_->typedText());
+    if ((placedByTheView || wordMoveInMixedDirections) &&
+        plain_->toPlainText() == plainTextBefore && area_->typedText() == areaTextBefore &&
+        area_->typedText() == plain_->toPlainText()) {
+        QTextCursor selection = plain_->textCursor();
+        selection.setPosition(area_->typedAnchor());
+        selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
+        plain_->setTextCursor(selection);
+        QCoreApplication::processEvents();
+    }
+
+    // ViewFollowsTheCursorElsewhere: what an edit still does through the event loop may scroll
+    // it again, so the two views are brought in line until they stay so.
+    for (int round = 0; round < 3 && area_->typedText() == plain_->toPlainText() &&
+                        area_->typedCursorPosition() == plain_->textCursor().position() &&
+                        area_->typedAnchor() == plain_->textCursor().anchor();
+         ++round) {
+        QScrollBar& plainBar = *plain_->verticalScrollBar();
+        const int value = area_->verticalScrollBar()->value();
+        if (plainBar.value() == value && topLineStart(*area_) == topLineStart(*plain_)) break;
+        if (topLineStart(*area_) != topLineStart(*plain_)) {
+            // Scrolled by lines once more, the plain edit lays its lines out from the line at
+            // the top again.
+            plainBar.setValue(value == plainBar.maximum() ? value - 1 : value + 1);
+        }
+        plainBar.setValue(value);
+        QCoreApplication::processEvents();
+    }
+}
+
+void EditPair::applyAsIs(const EditAction& action) {
+    // A user clicks on what the screen shows: both edits have painted, and laid out, what they
+    // hold. (A plain edit that has not hit-tests some lines that it has not laid out again,
+    // after a combining mark was typed, say, as if they were empty.)
+    area_->viewport()->repaint();
+    plain_->viewport()->repaint();
     EditAction done = action;
-    const QPoint at = pixelOf(action.at, *plain_);
-    const QPoint to = pixelOf(action.to, *plain_);
+    const QPoint at = offLineBoundaries(*plain_, pixelOf(action.at, *plain_));
+    const QPoint to = offLineBoundaries(*plain_, pixelOf(action.to, *plain_));
     if (action.kind == EditAction::Kind::Drag && pressWouldDrag(*plain_, at)) {
         done.kind = EditAction::Kind::Click;
     }

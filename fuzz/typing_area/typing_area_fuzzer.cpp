@@ -13,7 +13,10 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Runs without a display, as the tests do.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
+    // Kept to the end of the process: destroyed among the exit handlers, it would outlive
+    // the input devices that Qt's own statics hold.
+    static auto* application = new QApplication(*argc, *argv);
+    Q_UNUSED(application);
     tapwise::installTypingAreaAccessibility();
     return 0;
 }

@@ -178,6 +178,8 @@ class TypingAreaTest : public QObject {
     void settingTheTextStartsOver();
     void breaksOutliveAHighlighter();
     void tripleClickSelectsTheWholeParagraph();
+    void afterATripleClickTheMouseExtendsByParagraphs_data();
+    void afterATripleClickTheMouseExtendsByParagraphs();
     void wordsAreWholeAcrossABreak_data();
     void wordsAreWholeAcrossABreak();
     void followsTheCursorDownAsOneParagraph_data();
@@ -504,6 +506,21 @@ void TypingAreaTest::undoAndRedoTakeTheSameSteps_data() {
         test.both([](QPlainTextEdit& edit) { paste(edit, drillText(2500)); });
         test.typeIntoBoth(drillText(50));
     });
+    // After an undo, typing joins the step then on top only where nothing was inserted since
+    // that step's own last insertion, even text undone again.
+    QTest::newRow("paste, corrections undone, typing") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(80));
+        test.both([](QPlainTextEdit& edit) { paste(edit, QStringLiteral("pasted words ")); });
+        for (int i = 0; i < 3; ++i) test.keyIntoBoth(Qt::Key_Backspace);
+        test.keyIntoBoth(Qt::Key_Z, Qt::ControlModifier);
+        test.typeIntoBoth(QStringLiteral("$K"));
+    });
+    QTest::newRow("typing, Enter undone, typing") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(700));
+        test.keyIntoBoth(Qt::Key_Return);
+        test.keyIntoBoth(Qt::Key_Z, Qt::ControlModifier);
+        test.typeIntoBoth(QStringLiteral("$K"));
+    });
     QTest::newRow("typing over a selection across a break") << std::function([](Test& test) {
         test.typeIntoBoth(drillText(1000));
         for (int i = 0; i < 700; ++i) test.keyIntoBoth(Qt::Key_Left, Qt::ShiftModifier);
@@ -630,6 +647,58 @@ void TypingAreaTest::tripleClickSelectsTheWholeParagraph() {
     QTest::keyClick(area_.get(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(copied.size() > 1000);
     QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TypingAreaTest::afterATripleClickTheMouseExtendsByParagraphs_data() {
+    QTest::addColumn<QTestEventList>("mouse");  // on the viewport, after the triple click
+    const QPoint below(200, 120);
+    const QPoint above(60, 8);
+    const QPoint same(300, 40);
+    QTestEventList list;
+    list.addMouseClick(Qt::LeftButton, Qt::ShiftModifier, below);
+    QTest::newRow("Shift+click below") << list;
+    list.clear();
+    list.addMouseClick(Qt::LeftButton, Qt::ShiftModifier, above);
+    QTest::newRow("Shift+click above") << list;
+    list.clear();
+    list.addMouseClick(Qt::LeftButton, Qt::ShiftModifier, same);
+    QTest::newRow("Shift+click in the same paragraph") << list;
+    list.clear();
+    list.addKeyClick(Qt::Key_Left);
+    list.addMouseClick(Qt::LeftButton, Qt::ShiftModifier, below);
+    QTest::newRow("a key, then Shift+click") << list;
+    list.clear();
+    list.addMouseClick(Qt::LeftButton, Qt::NoModifier, same);
+    list.addMouseClick(Qt::LeftButton, Qt::ShiftModifier, below);
+    QTest::newRow("a click, then Shift+click") << list;
+    list.clear();
+    list.addMousePress(Qt::LeftButton, Qt::ShiftModifier, above);
+    list.addMouseMove(below);
+    list.addMouseRelease(Qt::LeftButton, Qt::ShiftModifier, below);
+    QTest::newRow("Shift+drag") << list;
+}
+
+void TypingAreaTest::afterATripleClickTheMouseExtendsByParagraphs() {
+    QFETCH(QTestEventList, mouse);
+    typeIntoBoth(drillText(600));
+    keyIntoBoth(Qt::Key_Return);
+    typeIntoBoth(drillText(1000));
+    keyIntoBoth(Qt::Key_Return);
+    typeIntoBoth(drillText(300));
+    both([](QPlainTextEdit& edit) { edit.verticalScrollBar()->setValue(30); });
+    // A press elsewhere between the double click and the third press does not end the
+    // triple click.
+    const QPoint at(30, 40);
+    both([&at, &mouse](QPlainTextEdit& edit) {
+        QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(380, 130));
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, at);
+        mouse.simulate(edit.viewport());
+    });
+    QTextCursor plainCursor = plain_->textCursor();
+    QVERIFY(plainCursor.hasSelection());
+    QCOMPARE(area_->typedAnchor(), plainCursor.anchor());
+    QCOMPARE(area_->typedCursorPosition(), plainCursor.position());
 }
 
 void TypingAreaTest::wordsAreWholeAcrossABreak_data() {

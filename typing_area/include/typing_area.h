@@ -19,7 +19,8 @@
 //   2. the typed text equals the document's text with those breaks taken out;
 //   3. the cursor and the selection's anchor never rest at the end of a block that the next
 //      block continues (that typed position is the start of the next block).
-// The component's tests check them after every edit (see testing/typing_area_invariants.h).
+// The component's tests and its differential fuzzer (fuzz/typing_area/) check them after every
+// edit (see testing/typing_area_invariants.h).
 //
 // Why it still inherits QPlainTextEdit: the area must be the very widget that has the focus,
 // paints, scrolls, takes input-method events and carries the accessible text, and the form
@@ -37,7 +38,7 @@
 // splitting and joining blocks reports nothing.
 #pragma once
 
-#include <QElapsedTimer>
+#include <QBasicTimer>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QPointF>
@@ -114,6 +115,7 @@ class TypingArea final : public QPlainTextEdit {
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     [[nodiscard]] QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -157,7 +159,10 @@ class TypingArea final : public QPlainTextEdit {
     // The document range, from the cursor, of a range that counts typed characters from it.
     [[nodiscard]] std::pair<int, int> documentRange(int typedStart, int typedLength) const;
     void selectWholeParagraphs();
+    // Selects from the triple-clicked paragraph to the whole paragraph at `typedPosition`.
+    void extendByParagraphs(int typedPosition);
     void moveWithinArea(QDropEvent* event);
+    void dropAsClicked(QDropEvent* event);
     void replay(std::optional<int> cursor);
     // Settles the edits made so far, keeping the same text at the top of the view.
     void settle();
@@ -183,11 +188,17 @@ class TypingArea final : public QPlainTextEdit {
     bool settleScheduled_ = false;
     bool paged_ = false;  // the event being handled paged up or down
     std::unique_ptr<PlainScrollProbe> scrollProbe_;
-    // A press soon after a double click, near it, selects whole paragraphs, and a drag from
-    // there extends by paragraphs.
-    QElapsedTimer sinceDoubleClick_;
+    // A press soon after a double click, near it in the text (at the same place of the view,
+    // the view not scrolled), is a triple click, however many presses came between; it selects
+    // the whole paragraph under it. From then until a press without Shift
+    // or a change of the text, a drag or a Shift+click extends the selection from that
+    // paragraph by whole paragraphs. The paragraph in typed positions, with its break.
+    // Runs from a double click for the double-click interval, as a plain edit's does: it ends
+    // when its timer event is delivered.
+    QBasicTimer tripleClickTimer_;
     QPointF doubleClickAt_;
-    bool selectingParagraphs_ = false;
+    int doubleClickScroll_ = 0;
+    std::optional<std::pair<int, int>> tripleClickedParagraph_;
     // The typed cursor and anchor last reported to an assistive technology.
     int reportedCursor_ = 0;
     int reportedAnchor_ = 0;
