@@ -47,6 +47,7 @@ void TypedHistory::record(const TypedEdit& reported, EditKind kind) {
     // block as changed. Its undo is to put the cursor where the change was.
     const TypedEdit edit = kind == EditKind::Step ? narrowed(reported) : reported;
     if (edit.removed == 0 && edit.added.isEmpty()) return;
+    const bool removedBreak = removesBreak(edit);
     if (stepDepth_ > 0 && !stepOpen_) {
         // A step of several edits opens where its first edit is (see below).
         moveCursor(edit.from);
@@ -81,8 +82,9 @@ void TypedHistory::record(const TypedEdit& reported, EditKind kind) {
     // A single insertion joins a step that ended with an insertion right before it, even one
     // made in an edit block (a paste); a single removal joins removals right next to it.
     if (edit.added.isEmpty()) {
-        openEnd_ =
-            kind == EditKind::Deleting ? std::optional(OpenEnd{false, edit.from}) : std::nullopt;
+        openEnd_ = kind == EditKind::Deleting && !removedBreak
+                       ? std::optional(OpenEnd{false, edit.from})
+                       : std::nullopt;
     } else if (edit.added.back() != QChar(QChar::ParagraphSeparator)) {
         openEnd_ = OpenEnd{true, edit.from + static_cast<int>(edit.added.size())};
     } else {
@@ -128,11 +130,19 @@ bool TypedHistory::joins(const TypedEdit& edit, EditKind kind) const {
         return openEnd_->insertion && openEnd_->position == edit.from;
     }
     if (kind == EditKind::Deleting && edit.added.isEmpty()) {
-        // Backspace removes before the last removal, Delete at it.
+        // Backspace removes before the last removal, Delete at it; a paragraph break removed
+        // is a step of its own.
         return !openEnd_->insertion &&
-               (openEnd_->position == edit.from + edit.removed || openEnd_->position == edit.from);
+               (openEnd_->position == edit.from + edit.removed ||
+                openEnd_->position == edit.from) &&
+               !removesBreak(edit);
     }
     return false;
+}
+
+bool TypedHistory::removesBreak(const TypedEdit& edit) const {
+    return edit.removed > 0 &&
+           text(edit.from, edit.from + edit.removed).contains(QChar(QChar::ParagraphSeparator));
 }
 
 void TypedHistory::moveCursor(int position) {

@@ -73,6 +73,8 @@ class TypedHistory final : public QObject {
     // `edit` without the characters at its start and end that it leaves as they were.
     [[nodiscard]] TypedEdit narrowed(const TypedEdit& edit) const;
     [[nodiscard]] bool joins(const TypedEdit& edit, EditKind kind) const;
+    // Whether `edit`, not made yet, removes a paragraph break.
+    [[nodiscard]] bool removesBreak(const TypedEdit& edit) const;
     // Keeps openEnd_ as the end of the step now on top of the undo stack.
     void rememberOpenEnd();
     void moveCursor(int position);

@@ -338,16 +338,36 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
         QCoreApplication::processEvents();
     }
 
-    // UndoOfAComposedCharacter
-    if ((action.kind == Kind::Undo || action.kind == Kind::Redo) &&
-        plain_->toPlainText() == plainTextBefore && area_->typedText() == areaTextBefore &&
-        area_->typedText() == plain_->toPlainText()) {
+    // UndoOfAComposedCharacter, UndoOfADrop
+    const bool replayed = action.kind == Kind::Undo || action.kind == Kind::Redo;
+    const bool changedNoText =
+        plain_->toPlainText() == plainTextBefore && area_->typedText() == areaTextBefore;
+    if (replayed && (changedNoText || dropped_) && area_->typedText() == plain_->toPlainText()) {
         QTextCursor selection = plain_->textCursor();
         selection.setPosition(area_->typedAnchor());
         selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
         plain_->setTextCursor(selection);
         QCoreApplication::processEvents();
     }
+
+    // UndoStepsDiffer: both edits start again from the area's text, without history.
+    if (replayed && area_->typedText() != plain_->toPlainText()) {
+        const QString text = area_->typedText();
+        const int anchor = area_->typedAnchor();
+        const int position = area_->typedCursorPosition();
+        for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(area_.get()), plain_.get()}) {
+            edit->setPlainText(text);
+        }
+        area_->setTypedSelection(anchor, position);
+        QTextCursor selection = plain_->textCursor();
+        selection.setPosition(anchor);
+        selection.setPosition(position, QTextCursor::KeepAnchor);
+        plain_->setTextCursor(selection);
+        QCoreApplication::processEvents();
+    }
+
+    if (action.kind == Kind::Drop) dropped_ = true;
+    if (action.kind == Kind::SetText) dropped_ = false;
 
     // SilentUndoStep
     if ((action.kind == Kind::Undo || action.kind == Kind::Redo) &&

@@ -71,6 +71,15 @@ class EditPair {
     // - UndoOfAComposedCharacter: an undo or a redo that changes the text of neither edit (the
     //   first undo after an input method committed the text it had composed) can leave the
     //   area's cursor elsewhere than the plain edit's.
+    // - UndoOfADrop: undoing or redoing a drop from another program (and the steps after it
+    //   since the text was last set) can leave the plain edit's cursor where it was before the
+    //   drop, the area's where the drop was.
+    // - UndoStepsDiffer: an undo or a redo can take back more or less text than the plain
+    //   edit's. The plain edit's document joins two edits into one step by where their
+    //   characters sit in its store (a removal joins the last one only if the characters of
+    //   both were inserted one right after the other; an insertion only if nothing was inserted
+    //   since the last one, even text undone again), which the area follows only in part. Both
+    //   edits then start again from the area's text and selection, without history.
     // - ViewFollowsTheCursorElsewhere: after some edits and moves that bring the cursor into
     //   view (typing over a selection that reaches above the view, undoing such an edit,
     //   paging, dropping text with a line break), the area scrolls to another line than the
@@ -85,7 +94,8 @@ class EditPair {
 
     std::unique_ptr<TypingArea> area_;
     std::unique_ptr<QPlainTextEdit> plain_;
-    QString composition_;  // what an input method shows uncommitted, if anything
+    QString composition_;   // what an input method shows uncommitted, if anything
+    bool dropped_ = false;  // whether text was dropped since the text was last set
 };
 
 }  // namespace tapwise::fuzz

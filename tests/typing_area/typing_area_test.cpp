@@ -521,6 +521,14 @@ void TypingAreaTest::undoAndRedoTakeTheSameSteps_data() {
         test.keyIntoBoth(Qt::Key_Z, Qt::ControlModifier);
         test.typeIntoBoth(QStringLiteral("$K"));
     });
+    QTest::newRow("Backspace over a letter and a paragraph break") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(700));
+        test.keyIntoBoth(Qt::Key_Return);
+        test.typeIntoBoth(QStringLiteral("r"));
+        test.keyIntoBoth(Qt::Key_Backspace);
+        test.keyIntoBoth(Qt::Key_Backspace);
+        test.keyIntoBoth(Qt::Key_Backspace);
+    });
     QTest::newRow("typing over a selection across a break") << std::function([](Test& test) {
         test.typeIntoBoth(drillText(1000));
         for (int i = 0; i < 700; ++i) test.keyIntoBoth(Qt::Key_Left, Qt::ShiftModifier);
