@@ -435,8 +435,13 @@ void EditPair::applyAsIs(const EditAction& action) {
 }
 
 QString EditPair::difference() const {
-    const EditView area = viewOf(*area_);
-    const EditView plain = viewOf(*plain_);
+    EditView area = viewOf(*area_);
+    EditView plain = viewOf(*plain_);
+    // ComposingNearABreak: the views are not compared while an input method composes.
+    if (!composition_.isEmpty()) {
+        plain.scrollValue = area.scrollValue;
+        plain.topPosition = area.topPosition;
+    }
     for (QString found :
          {compared("text", area.text, plain.text), compared("cursor", area.cursor, plain.cursor),
           compared("anchor", area.anchor, plain.anchor),

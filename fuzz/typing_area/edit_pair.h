@@ -80,6 +80,10 @@ class EditPair {
     //   both were inserted one right after the other; an insertion only if nothing was inserted
     //   since the last one, even text undone again), which the area follows only in part. Both
     //   edits then start again from the area's text and selection, without history.
+    // - ComposingNearABreak: while an input method composes at the end of a block that the next
+    //   one continues, the composition can push a word of that block onto a line of its own
+    //   (the breaks wait for the composition to end), so the area shows a line more than the
+    //   plain edit and can scroll elsewhere; the views are not compared while it composes.
     // - ViewFollowsTheCursorElsewhere: after some edits and moves that bring the cursor into
     //   view (typing over a selection that reaches above the view, undoing such an edit,
     //   paging, dropping text with a line break), the area scrolls to another line than the
