@@ -338,15 +338,13 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
         QCoreApplication::processEvents();
     }
 
-    // UndoOfAComposedCharacter, UndoOfADrop
     const bool replayed = action.kind == Kind::Undo || action.kind == Kind::Redo;
-    const bool changedNoText =
-        plain_->toPlainText() == plainTextBefore && area_->typedText() == areaTextBefore;
-    if (replayed && (changedNoText || dropped_) && area_->typedText() == plain_->toPlainText()) {
-        QTextCursor selection = plain_->textCursor();
-        selection.setPosition(area_->typedAnchor());
-        selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
-        plain_->setTextCursor(selection);
+    // SilentUndoStep
+    if ((action.kind == Kind::Undo || action.kind == Kind::Redo) &&
+        plain_->toPlainText() == plainTextBefore &&
+        plain_->textCursor().position() == plainCursorBefore &&
+        area_->typedText() != areaTextBefore) {
+        act(*plain_, action, {}, {});
         QCoreApplication::processEvents();
     }
 
@@ -366,15 +364,12 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
         QCoreApplication::processEvents();
     }
 
-    if (action.kind == Kind::Drop) dropped_ = true;
-    if (action.kind == Kind::SetText) dropped_ = false;
-
-    // SilentUndoStep
-    if ((action.kind == Kind::Undo || action.kind == Kind::Redo) &&
-        plain_->toPlainText() == plainTextBefore &&
-        plain_->textCursor().position() == plainCursorBefore &&
-        area_->typedText() != areaTextBefore) {
-        act(*plain_, action, {}, {});
+    // UndoPutsTheCursorElsewhere
+    if (replayed && area_->typedText() == plain_->toPlainText()) {
+        QTextCursor selection = plain_->textCursor();
+        selection.setPosition(area_->typedAnchor());
+        selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
+        plain_->setTextCursor(selection);
         QCoreApplication::processEvents();
     }
 

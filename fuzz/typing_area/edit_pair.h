@@ -68,12 +68,11 @@ class EditPair {
     //   committed by a click, after a combining mark typed at the start of a paragraph.
     // - WordMovesInMixedDirections: Ctrl+Left and Ctrl+Right (with or without Shift) in a text
     //   holding right-to-left letters can stop elsewhere than in the plain edit.
-    // - UndoOfAComposedCharacter: an undo or a redo that changes the text of neither edit (the
-    //   first undo after an input method committed the text it had composed) can leave the
-    //   area's cursor elsewhere than the plain edit's.
-    // - UndoOfADrop: undoing or redoing a drop from another program (and the steps after it
-    //   since the text was last set) can leave the plain edit's cursor where it was before the
-    //   drop, the area's where the drop was.
+    // - UndoPutsTheCursorElsewhere: after an undo or a redo, the area puts the cursor where
+    //   the change was; the plain edit's document puts it back where it was before the step
+    //   when the step recorded that (a paste or a drop started elsewhere, the first undo after
+    //   an input method committed what it had composed), so the two can differ though the texts
+    //   agree; the plain edit's selection is then set to the area's.
     // - UndoStepsDiffer: an undo or a redo can take back more or less text than the plain
     //   edit's. The plain edit's document joins two edits into one step by where their
     //   characters sit in its store (a removal joins the last one only if the characters of
@@ -98,8 +97,7 @@ class EditPair {
 
     std::unique_ptr<TypingArea> area_;
     std::unique_ptr<QPlainTextEdit> plain_;
-    QString composition_;   // what an input method shows uncommitted, if anything
-    bool dropped_ = false;  // whether text was dropped since the text was last set
+    QString composition_;  // what an input method shows uncommitted, if anything
 };
 
 }  // namespace tapwise::fuzz
