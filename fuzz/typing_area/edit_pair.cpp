@@ -308,7 +308,8 @@ void EditPair::apply(const EditAction& action) {
         case Kind::Compose:
             composition_ = action.text;
             break;
-        // A press commits the composition itself; setting the text drops it.
+        // A press ends the composition (an edit asks the input method to commit it, and drops
+        // it where none does, as offscreen); setting the text drops it.
         case Kind::Click:
         case Kind::DoubleClick:
         case Kind::TripleClick:
@@ -330,12 +331,8 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
     QCoreApplication::processEvents();
     // FirstUndoAfterSetText
     if (action.kind == Kind::Undo && !plain_->document()->isUndoAvailable() &&
-        plain_->toPlainText() == area_->typedText() &&
-        plain_->textCursor().position() != area_->typedCursorPosition()) {
-        QTextCursor cursor = plain_->textCursor();
-        cursor.setPosition(area_->typedCursorPosition());
-        plain_->setTextCursor(cursor);
-        QCoreApplication::processEvents();
+        plain_->toPlainText() == area_->typedText()) {
+        selectAsTheArea();
     }
 
     const bool replayed = action.kind == Kind::Undo || action.kind == Kind::Redo;
@@ -357,20 +354,12 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
             edit->setPlainText(text);
         }
         area_->setTypedSelection(anchor, position);
-        QTextCursor selection = plain_->textCursor();
-        selection.setPosition(anchor);
-        selection.setPosition(position, QTextCursor::KeepAnchor);
-        plain_->setTextCursor(selection);
-        QCoreApplication::processEvents();
+        selectAsTheArea();
     }
 
     // UndoPutsTheCursorElsewhere
     if (replayed && area_->typedText() == plain_->toPlainText()) {
-        QTextCursor selection = plain_->textCursor();
-        selection.setPosition(area_->typedAnchor());
-        selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
-        plain_->setTextCursor(selection);
-        QCoreApplication::processEvents();
+        selectAsTheArea();
     }
 
     // ViewPlacesTheCursorElsewhere, WordMovesInMixedDirections
@@ -386,11 +375,7 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
     if ((placedByTheView || wordMoveInMixedDirections) &&
         plain_->toPlainText() == plainTextBefore && area_->typedText() == areaTextBefore &&
         area_->typedText() == plain_->toPlainText()) {
-        QTextCursor selection = plain_->textCursor();
-        selection.setPosition(area_->typedAnchor());
-        selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
-        plain_->setTextCursor(selection);
-        QCoreApplication::processEvents();
+        selectAsTheArea();
     }
 
     // ViewFollowsTheCursorElsewhere: what an edit still does through the event loop may scroll
@@ -412,10 +397,20 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
     }
 }
 
+void EditPair::selectAsTheArea() {
+    QTextCursor selection = plain_->textCursor();
+    if (selection.anchor() == area_->typedAnchor() &&
+        selection.position() == area_->typedCursorPosition()) {
+        return;
+    }
+    selection.setPosition(area_->typedAnchor());
+    selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
+    plain_->setTextCursor(selection);
+    QCoreApplication::processEvents();
+}
+
 void EditPair::applyAsIs(const EditAction& action) {
-    // A user clicks on what the screen shows: both edits have painted, and laid out, what they
-    // hold. (A plain edit that has not hit-tests some lines that it has not laid out again,
-    // after a combining mark was typed, say, as if they were empty.)
+    // A user acts on what the screen shows: both edits have painted what they hold.
     area_->viewport()->repaint();
     plain_->viewport()->repaint();
     EditAction done = action;

@@ -26,9 +26,9 @@ class EditPair {
 
     // Does `action` to the typing area and then to the plain edit, and lets the event loop run
     // as it does between two user actions. While an input method composes, keys go to it, not
-    // to the edit, and a press in the edit asks it to commit: an action that presses keys
-    // (typing, Enter, undo, paste...) or the mouse button, or drops text, is done as the input
-    // method committing its composition first, as one does when a key or a click ends it.
+    // to the edit: an action that presses keys (typing, Enter, undo, paste...) or drops text is
+    // done as the input method committing its composition first, as one does when a key ends
+    // it. A press in the edit ends the composition itself.
     void apply(const EditAction& action);
 
     // Empty when the two edits hold the same text, cursor, anchor and scroll position, tell a
@@ -91,6 +91,8 @@ class EditPair {
 
   private:
     void applyAsIs(const EditAction& action);
+    // Gives the plain edit the area's cursor and anchor.
+    void selectAsTheArea();
     // Brings the plain edit in line where `action` showed a known difference.
     void alignKnownDifferences(const EditAction& action, const QString& plainTextBefore,
                                int plainCursorBefore, const QString& areaTextBefore);
