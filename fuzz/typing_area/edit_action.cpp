@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+#include "sample_text.h"
+
 namespace tapwise::fuzz {
 namespace {
 
@@ -80,23 +82,6 @@ QString escaped(const QString& text) {
 QString pointText(ViewPoint point) { return QStringLiteral("(%1,%2)").arg(point.x).arg(point.y); }
 
 }  // namespace
-
-QString drillText(int length) {
-    const QStringList words{QStringLiteral("fjdk"), QStringLiteral("as"),
-                            QStringLiteral("jkl;"), QStringLiteral("dfghjkls"),
-                            QStringLiteral("ka"),   QStringLiteral("sdfjklasdf"),
-                            QStringLiteral("f"),    QStringLiteral("jj"),
-                            QStringLiteral("lad"),  QStringLiteral("fallsfjdk")};
-    QString text;
-    quint32 seed = 7;
-    while (text.size() < length) {
-        seed = seed * 1103515245u + 12345u;
-        text += words.at(static_cast<qsizetype>((seed >> 16) % words.size()));
-        text += u' ';
-    }
-    text.truncate(length);
-    return text;
-}
 
 std::vector<EditAction> decodeActions(std::span<const std::uint8_t> bytes) {
     using Kind = EditAction::Kind;
@@ -184,11 +169,11 @@ std::vector<EditAction> decodeActions(std::span<const std::uint8_t> bytes) {
                     break;
                 case 0x14:
                     action.kind = Kind::SetText;
-                    action.text = drillText(16 * in.next());
+                    action.text = testing::drillText(16 * in.next());
                     break;
                 case 0x15:
                     action.kind = Kind::TypeEach;
-                    action.text = drillText(in.next());
+                    action.text = testing::drillText(in.next());
                     break;
                 default:
                     continue;

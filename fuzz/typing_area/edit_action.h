@@ -73,7 +73,4 @@ struct EditAction {
 //   0x14 n       set a drill text of 16n characters;  0x15 n  type a drill text of n characters
 [[nodiscard]] std::vector<EditAction> decodeActions(std::span<const std::uint8_t> bytes);
 
-// Words of a drill, joined by spaces, `length` characters long; the same text every time.
-[[nodiscard]] QString drillText(int length);
-
 }  // namespace tapwise::fuzz

@@ -17,22 +17,12 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "sample_text.h"
 #include "typing_area.h"
 #include "typing_area_invariants.h"
 
 namespace tapwise::fuzz {
 namespace {
-
-// The size and font the window gives the typing area.
-constexpr int kWidth = 401;
-constexpr int kHeight = 145;
-
-QFont typingFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(16);
-    return font;
-}
 
 // The rows at the top of the view are left out of clicks and of finding the first line shown,
 // for TopRowHitsTheLineAbove and ViewFollowsTheCursorElsewhere (see EditPair).
@@ -265,8 +255,8 @@ EditPair::EditPair()
     plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(area_.get()), plain_.get()}) {
-        edit->setFont(typingFont());
-        edit->resize(kWidth, kHeight);
+        edit->setFont(testing::typingFont());
+        edit->resize(testing::kTypingAreaSize);
         edit->show();
     }
     QCoreApplication::processEvents();

@@ -22,6 +22,7 @@
 
 using tapwise::TypingArea;
 using tapwise::testing::repeatedText;
+using tapwise::testing::typingFont;
 using tapwise::testing::unbrokenText;
 
 namespace {
@@ -85,13 +86,6 @@ bool changesText(const Report& report) {
 
 // "asdf jkl; " over and over, `length` characters, never a line feed.
 QString homeRowText(int length) { return repeatedText(QStringLiteral("asdf jkl; "), length); }
-
-QFont typingFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(16);
-    return font;
-}
 
 struct Unit {
     int start = -1;

@@ -27,39 +27,14 @@
 #include "typing_area_invariants.h"
 
 using tapwise::TypingArea;
+using tapwise::testing::drillText;
+using tapwise::testing::typingFont;
 using tapwise::testing::unbrokenText;
 
 namespace {
 
-constexpr int kWidth = 401;  // the size the window gives the typing area
-constexpr int kHeight = 145;
-
-// The window's font for the typing area.
-QFont typingFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(16);
-    return font;
-}
-
-// Words of a drill, some long, joined by spaces into a text of `length` characters; the same
-// text every time.
-QString drillText(int length) {
-    const QStringList words{QStringLiteral("fjdk"), QStringLiteral("as"),
-                            QStringLiteral("jkl;"), QStringLiteral("dfghjkls"),
-                            QStringLiteral("ka"),   QStringLiteral("sdfjklasdf"),
-                            QStringLiteral("f"),    QStringLiteral("jj"),
-                            QStringLiteral("lad"),  QStringLiteral("fallsfjdk")};
-    QString text;
-    quint32 seed = 7;
-    while (text.size() < length) {
-        seed = seed * 1103515245u + 12345u;
-        text += words.at(static_cast<qsizetype>((seed >> 16) % words.size()));
-        text += u' ';
-    }
-    text.truncate(length);
-    return text;
-}
+constexpr int kWidth = tapwise::testing::kTypingAreaSize.width();
+constexpr int kHeight = tapwise::testing::kTypingAreaSize.height();
 
 // Each line the edit shows: how far down it is and what it holds.
 QStringList shownLines(const QPlainTextEdit& edit) {
