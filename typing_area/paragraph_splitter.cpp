@@ -88,6 +88,9 @@ bool ParagraphSplitter::lineStartsAt(const QTextBlock& before, const QTextBlock&
     if (before.length() <= 1 || after.length() <= 1) return false;
     const QString beforeText = before.text();
     const QString afterText = after.text();
+    // So would a block that ends with a line separator: the separator ends its last line, and
+    // after it the block shows an empty one.
+    if (beforeText.endsWith(QChar(QChar::LineSeparator))) return false;
     // A block's direction follows its own first letters; a break is only invisible where both
     // sides run the paragraph's way.
     const bool rightToLeft = beforeText.isRightToLeft();
@@ -155,9 +158,11 @@ bool ParagraphSplitter::split(const QTextBlock& block, int cursor) {
     int pieceStart = 0;
     for (int i = 0; i < lineCount; ++i) {
         const QTextLine line = layout.lineAt(i);
+        // Never after a line separator (see lineStartsAt).
         const bool cut = i > 0 &&
                          (i == cursorLine - 1 ||
                           line.textStart() + line.textLength() - pieceStart > kLongestBlock) &&
+                         text.at(line.textStart() - 1) != QChar(QChar::LineSeparator) &&
                          QStringView(text).mid(line.textStart()).isRightToLeft() == rightToLeft;
         if (cut) {
             cuts.push_back(line.textStart());

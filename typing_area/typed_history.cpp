@@ -3,6 +3,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <algorithm>
 
 namespace tapwise {
 namespace {
@@ -37,6 +38,11 @@ TypedHistory::TypedHistory(QObject* parent) : QObject(parent), cursor_(&document
     connect(&document_, &QTextDocument::contentsChange, this,
             [this](int from, int removed, int added) {
                 if (!replaying_) return;
+                // A change of a paragraph's format is reported over the whole paragraph, the
+                // document's final separator included, which the typed text does not hold.
+                const int beyond = std::max(0, from + added - length());
+                removed -= beyond;
+                added -= beyond;
                 if (replayed_) replayedMore_ = true;
                 replayed_ = TypedEdit{from, removed, text(from, from + added)};
             });
@@ -45,7 +51,8 @@ TypedHistory::TypedHistory(QObject* parent) : QObject(parent), cursor_(&document
 void TypedHistory::record(const TypedEdit& reported, EditKind kind) {
     // A step of its own may be reported wider than it is: an input method marks its whole
     // block as changed. Its undo is to put the cursor where the change was.
-    const TypedEdit edit = kind == EditKind::Step ? narrowed(reported) : reported;
+    const TypedEdit edit =
+        kind == EditKind::Step || kind == EditKind::Pasted ? narrowed(reported) : reported;
     if (edit.removed == 0 && edit.added.isEmpty()) return;
     const bool removedBreak = removesBreak(edit);
     if (stepDepth_ > 0 && !stepOpen_) {
@@ -73,6 +80,12 @@ void TypedHistory::record(const TypedEdit& reported, EditKind kind) {
     cursor_.setPosition(edit.from + edit.removed, QTextCursor::KeepAnchor);
     if (edit.added.isEmpty()) {
         cursor_.removeSelectedText();
+    } else if (kind == EditKind::Pasted) {
+        // As a fragment: at the start of a paragraph, a text edit then also sets the
+        // paragraph's format, and undoing that puts the cursor at the start of the next
+        // paragraph (or the end of the text) rather than where the text was.
+        cursor_.insertFragment(QTextDocumentFragment::fromPlainText(edit.added));
+        ++insertions_;
     } else {
         cursor_.insertText(edit.added);
         ++insertions_;

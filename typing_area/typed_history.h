@@ -22,6 +22,7 @@ namespace tapwise {
 enum class EditKind {
     Typing,    // an insertion without a paragraph break joins the insertions just before it
     Deleting,  // a removal without a selection joins the removals next to it
+    Pasted,    // pasted or dropped text, a step of its own, inserted as a text edit inserts it
     Step,      // anything else is a step of its own
 };
 

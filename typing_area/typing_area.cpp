@@ -497,7 +497,20 @@ void TypingArea::mousePressEvent(QMouseEvent* event) {
     // Only Shift held: a press that extends the selection rather than placing the cursor.
     const bool extends = leftButton && event->modifiers() == Qt::ShiftModifier;
     if (tripleClick) tripleClickTimer_.stop();
+    // The text edit underneath tells a triple click by the press's place relative to the first
+    // block shown, which here can be another block than at the double click once the view
+    // scrolled. A press that it takes as a triple click and the area does not is made again,
+    // as the single press it is, once the text edit's triple click is over.
+    const bool falseTripleClick =
+        leftButton && !tripleClick && tripleClickTimer_.isActive() &&
+        (event->position() - contentOffset() - doubleClickInContent_).manhattanLength() <
+            QApplication::startDragDistance();
+    const QTextCursor before = textCursor();
     QPlainTextEdit::mousePressEvent(event);
+    if (falseTripleClick) {
+        setTextCursor(before);
+        QPlainTextEdit::mousePressEvent(event);
+    }
     if (tripleClick) {
         selectWholeParagraphs();
         // An empty paragraph at the end of the text gives nothing to extend from.
@@ -517,11 +530,15 @@ void TypingArea::mousePressEvent(QMouseEvent* event) {
 void TypingArea::mouseMoveEvent(QMouseEvent* event) {
     Handling handling(*this);
     QPlainTextEdit::mouseMoveEvent(event);
+    // A drag does not scroll the view to the cursor: only leaving the view scrolls it (on a
+    // timer, as in a plain edit). Setting the cursor here would.
+    const int top = verticalScrollBar()->value();
     if (tripleClickedParagraph_ && event->buttons().testFlag(Qt::LeftButton)) {
         extendByParagraphs(typedPositionAt(event->position().toPoint()));
     } else {
         keepCursorOffBreaks(Landing::Click);
     }
+    verticalScrollBar()->setValue(top);
 }
 
 void TypingArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -551,6 +568,7 @@ void TypingArea::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
         doubleClickAt_ = event->position();
+        doubleClickInContent_ = event->position() - contentOffset();
         doubleClickScroll_ = verticalScrollBar()->value();
     }
     keepCursorOffBreaks(Landing::Forward);
@@ -664,7 +682,7 @@ void TypingArea::insertFromMimeData(const QMimeData* source) {
     if (source == nullptr) return;
     const QString text = source->text();
     if (text.isNull()) return;
-    const auto kind = typed_->editsAs(EditKind::Step);
+    const auto kind = typed_->editsAs(EditKind::Pasted);
     QTextCursor cursor = textCursor();
     cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
     setTextCursor(cursor);

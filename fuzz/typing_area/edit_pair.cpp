@@ -8,12 +8,14 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -43,6 +45,56 @@ QPoint offLineBoundaries(const QPlainTextEdit& plain, QPoint point) {
     const int below = plain.cursorForPosition(point + QPoint(0, 1)).position();
     if (above != below) point.ry() += 2;
     return point;
+}
+
+// Whether a line holding `character` among plain letters is taller than one of plain letters.
+bool raisesItsLine(char32_t character) {
+    static QHash<char32_t, bool> known;
+    if (const auto found = known.constFind(character); found != known.cend()) return *found;
+    const auto lineHeight = [](const QString& text) {
+        QTextLayout layout(text, testing::typingFont());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLeadingIncluded(true);
+        line.setLineWidth(1000);
+        layout.endLayout();
+        return line.height();
+    };
+    const bool raises = lineHeight(QStringLiteral("x") + QString::fromUcs4(&character, 1) +
+                                   QStringLiteral("x")) > lineHeight(QStringLiteral("xx"));
+    known.insert(character, raises);
+    return raises;
+}
+
+// Whether `text` holds a character that makes a plain edit's whole paragraph taller: one of the
+// script shared by every text (symbols, U+FFFD, emoji) or of the letter before it (combining
+// marks) that is drawn taller than the letters around it.
+bool raisesItsParagraph(const QString& text) {
+    for (const char32_t character : text.toUcs4()) {
+        const QChar::Script script = QChar::script(character);
+        if ((script == QChar::Script_Common || script == QChar::Script_Inherited) &&
+            raisesItsLine(character)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// TallCharacterRaisesItsParagraph (see EditPair) left out: where the area shows another line
+// than the plain edit at `point`, the plain edit is given the point at the same x on its own
+// row of that line.
+QPoint onTheAreasLine(const TypingArea& area, const QPlainTextEdit& plain, QPoint point) {
+    if (!raisesItsParagraph(plain.toPlainText())) return point;
+    // At the left edge, each hit is where its line starts or, right to left, ends, never where
+    // another line starts as well.
+    const QPoint leftEdge(0, point.y());
+    const int areaLine = area.typedPositionAt(leftEdge);
+    QTextCursor cursor = plain.cursorForPosition(leftEdge);
+    if (cursor.position() == areaLine) return point;
+    cursor.setPosition(areaLine);
+    const int y = plain.cursorRect(cursor).center().y();
+    if (y < kTopRowsLeftOut || y >= plain.viewport()->height()) return point;
+    return {point.x(), y};
 }
 
 // StaleLineCounts (see EditPair) left out: every block is laid out, as
@@ -298,12 +350,18 @@ void EditPair::apply(const EditAction& action) {
         case Kind::Compose:
             composition_ = action.text;
             break;
-        // A press ends the composition (an edit asks the input method to commit it, and drops
-        // it where none does, as offscreen); setting the text drops it.
+        // A press elsewhere ends the composition (an edit asks the input method to commit it,
+        // and drops it where none does, as offscreen); setting the text drops it.
         case Kind::Click:
         case Kind::DoubleClick:
         case Kind::TripleClick:
         case Kind::Drag:
+            // A press on the composition itself is the input method's to handle, and the
+            // composition goes on.
+            if (plain_->textCursor().block().layout()->preeditAreaText().isEmpty()) {
+                composition_.clear();
+            }
+            break;
         case Kind::CommitComposition:
         case Kind::CancelComposition:
         case Kind::SetText:
@@ -319,12 +377,6 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
     using Kind = EditAction::Kind;
     // What the two edits still do through the event loop is done first.
     QCoreApplication::processEvents();
-    // FirstUndoAfterSetText
-    if (action.kind == Kind::Undo && !plain_->document()->isUndoAvailable() &&
-        plain_->toPlainText() == area_->typedText()) {
-        selectAsTheArea();
-    }
-
     const bool replayed = action.kind == Kind::Undo || action.kind == Kind::Redo;
     // SilentUndoStep
     if ((action.kind == Kind::Undo || action.kind == Kind::Redo) &&
@@ -333,6 +385,12 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
         area_->typedText() != areaTextBefore) {
         act(*plain_, action, {}, {});
         QCoreApplication::processEvents();
+    }
+
+    // SilentUndoStep, where the area's history holds such a step too
+    if (replayed && plain_->toPlainText() == plainTextBefore &&
+        area_->typedText() == areaTextBefore) {
+        selectAsTheArea();
     }
 
     // UndoStepsDiffer: both edits start again from the area's text, without history.
@@ -344,11 +402,6 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
             edit->setPlainText(text);
         }
         area_->setTypedSelection(anchor, position);
-        selectAsTheArea();
-    }
-
-    // UndoPutsTheCursorElsewhere
-    if (replayed && area_->typedText() == plain_->toPlainText()) {
         selectAsTheArea();
     }
 
@@ -406,11 +459,13 @@ void EditPair::applyAsIs(const EditAction& action) {
     EditAction done = action;
     const QPoint at = offLineBoundaries(*plain_, pixelOf(action.at, *plain_));
     const QPoint to = offLineBoundaries(*plain_, pixelOf(action.to, *plain_));
-    if (action.kind == EditAction::Kind::Drag && pressWouldDrag(*plain_, at)) {
+    const QPoint plainAt = onTheAreasLine(*area_, *plain_, at);
+    const QPoint plainTo = onTheAreasLine(*area_, *plain_, to);
+    if (action.kind == EditAction::Kind::Drag && pressWouldDrag(*plain_, plainAt)) {
         done.kind = EditAction::Kind::Click;
     }
     act(*area_, done, at, to);
-    act(*plain_, done, at, to);
+    act(*plain_, done, plainAt, plainTo);
     QCoreApplication::processEvents();
 }
 

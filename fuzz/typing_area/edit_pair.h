@@ -28,7 +28,8 @@ class EditPair {
     // as it does between two user actions. While an input method composes, keys go to it, not
     // to the edit: an action that presses keys (typing, Enter, undo, paste...) or drops text is
     // done as the input method committing its composition first, as one does when a key ends
-    // it. A press in the edit ends the composition itself.
+    // it. A press elsewhere in the edit ends the composition itself; a press on it is the input
+    // method's to handle.
     void apply(const EditAction& action);
 
     // Empty when the two edits hold the same text, cursor, anchor and scroll position, tell a
@@ -44,12 +45,26 @@ class EditPair {
     // - TopRowHitsTheLineAbove: scrolled into a paragraph, the plain edit hit-tests the top row
     //   of pixels of its view as the line above the first line shown, which the user does not
     //   see; the rows at the top are left out of clicks (see kTopRowsLeftOut).
+    // - LinesOffByAFraction: a text edit scrolled to a line inside a block places that line by
+    //   the height of the line above it without its leading, and keeps the fraction of a pixel
+    //   that a scroll from one block to another leaves over; the plain edit holds each
+    //   paragraph in one block, the area in several that start at line starts, so the same
+    //   arithmetic can draw the plain edit's lines a pixel or a few higher than the area's. A
+    //   click on the row where one of the plain edit's lines ends and the next starts is moved
+    //   off that row (see offLineBoundaries).
     // - SilentUndoStep: after Enter, the plain edit's history can hold a step that undoes or
     //   redoes nothing the user can see, so that one Ctrl+Z of two seems to do nothing; the area
-    //   undoes the Enter at once, and the plain edit is given the second Ctrl+Z.
-    // - FirstUndoAfterSetText: undoing the first edit after setPlainText() puts the plain edit's
-    //   cursor at the end of the text that was set; the area puts it where the undone edit was,
-    //   as for every other undo.
+    //   undoes the Enter at once, and the plain edit is given the second Ctrl+Z. Where the
+    //   area's history holds such a step as well (after Enter replaced a selection), undoing it
+    //   can leave the two cursors in different places (the plain edit's at the Enter); the
+    //   plain edit's selection is then set to the area's.
+    // - TallCharacterRaisesItsParagraph: a character drawn taller than the letters around it
+    //   that takes their script (U+FFFD, a symbol or an emoji from a fallback font, a combining
+    //   mark) makes every line of the plain edit's paragraph as tall as its own, since a text
+    //   layout measures a run of one script as a whole; in the area only the lines of the block
+    //   that holds it grow (matching it would mean measuring the whole paragraph on every key).
+    //   In texts holding such a character, a point where the area shows another line than the
+    //   plain edit is given to the plain edit on its row of the area's line (see onTheAreasLine).
     // - StaleLineCounts: a text edit (the plain one, and the area, which is built on one) counts
     //   the lines of a block that it has not laid out since the block changed as one line, so
     //   until it does, its scroll bar's value can stand for another line than it shows, and the
@@ -57,22 +72,16 @@ class EditPair {
     //   layOutWhole), as scrolling over the text would.
     //
     // Faults of the typing area that are not mended yet:
-    // - LineBoundaryRows: the area's lines and the plain edit's can sit a fraction of a pixel
-    //   apart, which painting rounds away but a hit test does not, so a click on the row of
-    //   pixels where one line ends and the next starts may land on different lines; such points
-    //   are moved off that row (see offLineBoundaries).
     // - ViewPlacesTheCursorElsewhere: a move by the view (a click, a double or triple click, a
     //   drag, Up, Down, Page Up, Page Down) that leaves the text as it was can end with the
     //   cursor or the anchor elsewhere than in the plain edit: after the view followed the
-    //   cursor elsewhere (below), at the view's edge during a drag, after a composition was
-    //   committed by a click, after a combining mark typed at the start of a paragraph.
+    //   cursor elsewhere (below); a Shift+click that the text edit under the area takes for a
+    //   triple click (it tells one by the press's place relative to the first block shown,
+    //   which is another block in the area than in the plain edit once the view scrolled; the
+    //   area makes such a press again as a single one without Shift, but with Shift the text
+    //   edit then extends by blocks).
     // - WordMovesInMixedDirections: Ctrl+Left and Ctrl+Right (with or without Shift) in a text
     //   holding right-to-left letters can stop elsewhere than in the plain edit.
-    // - UndoPutsTheCursorElsewhere: after an undo or a redo, the area puts the cursor where
-    //   the change was; the plain edit's document puts it back where it was before the step
-    //   when the step recorded that (a paste or a drop started elsewhere, the first undo after
-    //   an input method committed what it had composed), so the two can differ though the texts
-    //   agree; the plain edit's selection is then set to the area's.
     // - UndoStepsDiffer: an undo or a redo can take back more or less text than the plain
     //   edit's. The plain edit's document joins two edits into one step by where their
     //   characters sit in its store (a removal joins the last one only if the characters of
@@ -86,8 +95,8 @@ class EditPair {
     // - ViewFollowsTheCursorElsewhere: after some edits and moves that bring the cursor into
     //   view (typing over a selection that reaches above the view, undoing such an edit,
     //   paging, dropping text with a line break), the area scrolls to another line than the
-    //   plain edit, or at the same line draws its lines up to three pixels higher (the rows at
-    //   the top are left out of finding the first line shown, see kTopRowsLeftOut).
+    //   plain edit (the rows at the top are left out of finding the first line shown, see
+    //   kTopRowsLeftOut, for LinesOffByAFraction).
 
   private:
     void applyAsIs(const EditAction& action);

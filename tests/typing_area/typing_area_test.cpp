@@ -140,6 +140,7 @@ class TypingAreaTest : public QObject {
     void editsNearABreakReflowLikeOneParagraph();
     void widthChangesKeepTextAndLines_data();
     void widthChangesKeepTextAndLines();
+    void linesEndedByShiftEnterStayWhole();
     void copiesTheTypedText();
     void arrowsStepOverABreakInOnePress();
     void backspaceAfterABreakRemovesTheCharacterBeforeIt();
@@ -153,6 +154,8 @@ class TypingAreaTest : public QObject {
     void settingTheTextStartsOver();
     void breaksOutliveAHighlighter();
     void tripleClickSelectsTheWholeParagraph();
+    void aClickAfterScrollingIsASingleClick();
+    void aDragStaysWhereTheViewIs();
     void afterATripleClickTheMouseExtendsByParagraphs_data();
     void afterATripleClickTheMouseExtendsByParagraphs();
     void wordsAreWholeAcrossABreak_data();
@@ -524,6 +527,18 @@ void TypingAreaTest::undoAndRedoTakeTheSameSteps_data() {
             QApplication::sendEvent(&edit, &commit);
         });
     });
+    // A paste at the start of a paragraph also sets the paragraph's format; undone, it puts
+    // the cursor at the start of the next paragraph, or at the end of the text.
+    QTest::newRow("pastes at the start of paragraphs") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(300));
+        test.keyIntoBoth(Qt::Key_Return);
+        test.typeIntoBoth(drillText(30));
+        test.keyIntoBoth(Qt::Key_Home, Qt::ControlModifier);
+        test.both([](QPlainTextEdit& edit) { paste(edit, QStringLiteral("pasted words ")); });
+        test.keyIntoBoth(Qt::Key_End, Qt::ControlModifier);
+        test.keyIntoBoth(Qt::Key_Home);
+        test.both([](QPlainTextEdit& edit) { paste(edit, QStringLiteral("more words ")); });
+    });
     QTest::newRow("words deleted") << std::function([](Test& test) {
         test.typeIntoBoth(drillText(1000));
         for (int i = 0; i < 5; ++i) test.keyIntoBoth(Qt::Key_Backspace, Qt::ControlModifier);
@@ -554,6 +569,18 @@ void TypingAreaTest::undoAndRedoTakeTheSameSteps() {
     }
     keyIntoBoth(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(area_->typedText(), plain_->toPlainText());
+}
+
+void TypingAreaTest::linesEndedByShiftEnterStayWhole() {
+    // Short lines, each ended by a line separator, then a long run: every line start in the
+    // first part follows a separator, and a block ending with one would show an empty line.
+    for (int i = 0; i < 12; ++i) {
+        typeIntoBoth(drillText(20 + i));
+        keyIntoBoth(Qt::Key_Return, Qt::ShiftModifier);
+    }
+    typeIntoBoth(drillText(600));
+    compareBoth();
+    QCOMPARE(tapwise::brokenInvariant(*area_), QString());
 }
 
 void TypingAreaTest::menuUndoesTheTypedText() {
@@ -630,6 +657,41 @@ void TypingAreaTest::tripleClickSelectsTheWholeParagraph() {
     QTest::keyClick(area_.get(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(copied.size() > 1000);
     QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TypingAreaTest::aClickAfterScrollingIsASingleClick() {
+    // Soon after a double click, a press at the same place of the view after Page Down and a
+    // key is over other text: a single click, though the area's first block shown (split where
+    // the key was typed) starts at the top of the view as its first one did at the double click.
+    both([](QPlainTextEdit& edit) { edit.setPlainText(drillText(2500)); });
+    const QPoint at(0, 4);
+    both([&at](QPlainTextEdit& edit) {
+        QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, at);
+        QTest::keyClick(&edit, Qt::Key_PageDown);
+        QTest::keyClicks(&edit, QStringLiteral("b"));
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, at);
+    });
+    compareBoth();
+    QVERIFY(plain_->verticalScrollBar()->value() > 0);
+    QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+    QCOMPARE(area_->typedAnchor(), plain_->textCursor().anchor());
+}
+
+void TypingAreaTest::aDragStaysWhereTheViewIs() {
+    // Pressed on the line cut by the view's bottom edge, the view scrolls it into view; the
+    // drag that follows, still inside the view, scrolls no further.
+    both([](QPlainTextEdit& edit) { edit.setPlainText(drillText(1600)); });
+    const QPoint corner = plain_->viewport()->rect().bottomRight();
+    QCOMPARE(area_->viewport()->rect().bottomRight(), corner);
+    both([&corner](QPlainTextEdit& edit) {
+        QTest::mousePress(edit.viewport(), Qt::LeftButton, {}, corner);
+        QTest::mouseMove(edit.viewport(), corner);
+        QTest::mouseRelease(edit.viewport(), Qt::LeftButton, {}, corner);
+    });
+    compareBoth();
+    QCOMPARE(area_->verticalScrollBar()->value(), plain_->verticalScrollBar()->value());
+    QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+    QCOMPARE(area_->typedAnchor(), plain_->textCursor().anchor());
 }
 
 void TypingAreaTest::afterATripleClickTheMouseExtendsByParagraphs_data() {

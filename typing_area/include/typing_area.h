@@ -14,7 +14,8 @@
 // short blocks (see ParagraphSplitter): a long paragraph is held in several, split where its
 // lines start, so it looks the same. Three invariants hold whenever the area is not inside one of
 // its own event handlers:
-//   1. every break that nobody typed sits where the unsplit paragraph starts a visual line
+//   1. every break that nobody typed sits where the unsplit paragraph starts a visual line, but
+//      never right after a line separator, after which a block would show an empty line
 //      (while an input method composes text, the breaks wait for the composition to end);
 //   2. the typed text equals the document's text with those breaks taken out;
 //   3. the cursor and the selection's anchor never rest at the end of a block that the next
@@ -197,6 +198,7 @@ class TypingArea final : public QPlainTextEdit {
     // when its timer event is delivered.
     QBasicTimer tripleClickTimer_;
     QPointF doubleClickAt_;
+    QPointF doubleClickInContent_;  // where the text edit underneath saw the double click
     int doubleClickScroll_ = 0;
     std::optional<std::pair<int, int>> tripleClickedParagraph_;
     // The typed cursor and anchor last reported to an assistive technology.

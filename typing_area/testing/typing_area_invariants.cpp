@@ -71,6 +71,14 @@ QString brokenInvariant(const TypingArea& area) {
             document.documentLayout()->blockBoundingRect(block);  // lays it out
             const std::set<int> starts = lineStarts(block, paragraph);
             for (const int offset : breakOffsets) {
+                // After a line separator, the block before would end with an empty line.
+                if (paragraph.at(offset - 1) == QChar(QChar::LineSeparator)) {
+                    return QStringLiteral(
+                               "a break at %1 of the paragraph at %2 follows a line "
+                               "separator")
+                        .arg(offset)
+                        .arg(breaks.typedPosition(block.position()));
+                }
                 if (starts.count(offset) == 0) {
                     return QStringLiteral("a break at %1 of the paragraph at %2 starts no line")
                         .arg(offset)
