@@ -46,7 +46,7 @@ void TypedDocument::documentChanged(int from, int removed, int added) {
                                        : history_.text(edit->from, edit->from + edit->removed);
             reportChange(edit->from, before, edit->added);
         }
-        if (origin_ == Origin::Edit) history_.record(*edit, kind_);
+        if (origin_ == Origin::Edit) history_.record(*edit, kind_, changeStart_);
         widenUnsettled(from, removed, added);
     }
     if (origin_ == Origin::Edit) emit edited();

@@ -31,6 +31,12 @@ class TypedDocument final : public QObject {
     [[nodiscard]] QScopedValueRollback<EditKind> editsAs(EditKind kind) {
         return QScopedValueRollback<EditKind>(kind_, kind);
     }
+    // Where the edits made while the returned guard lives start at the latest, in typed
+    // positions (the start of the selection they replace): a change reported wider than it is
+    // is narrowed to start no later than that, where the text around it repeats.
+    [[nodiscard]] QScopedValueRollback<std::optional<int>> editsFrom(int typedPosition) {
+        return QScopedValueRollback<std::optional<int>>(changeStart_, typedPosition);
+    }
     // Edits between these two calls undo as one step.
     void beginStep() { history_.beginStep(); }
     void endStep() { history_.endStep(); }
@@ -98,6 +104,7 @@ class TypedDocument final : public QObject {
     ParagraphSplitter splitter_;
     Origin origin_ = Origin::Edit;
     EditKind kind_ = EditKind::Typing;
+    std::optional<int> changeStart_;  // see editsFrom()
     // The document positions that edits touched since the last settling.
     std::optional<std::pair<int, int>> unsettled_;
     // What an undo or a redo is replacing, read before it does so.

@@ -48,11 +48,13 @@ TypedHistory::TypedHistory(QObject* parent) : QObject(parent), cursor_(&document
             });
 }
 
-void TypedHistory::record(const TypedEdit& reported, EditKind kind) {
+void TypedHistory::record(const TypedEdit& reported, EditKind kind,
+                          std::optional<int> changeStart) {
     // A step of its own may be reported wider than it is: an input method marks its whole
     // block as changed. Its undo is to put the cursor where the change was.
-    const TypedEdit edit =
-        kind == EditKind::Step || kind == EditKind::Pasted ? narrowed(reported) : reported;
+    const TypedEdit edit = kind == EditKind::Step || kind == EditKind::Pasted
+                               ? narrowed(reported, changeStart)
+                               : reported;
     if (edit.removed == 0 && edit.added.isEmpty()) return;
     const bool removedBreak = removesBreak(edit);
     if (stepDepth_ > 0 && !stepOpen_) {
@@ -118,13 +120,18 @@ void TypedHistory::endStep() {
     stepOpen_ = false;
 }
 
-TypedEdit TypedHistory::narrowed(const TypedEdit& edit) const {
+TypedEdit TypedHistory::narrowed(const TypedEdit& edit, std::optional<int> changeStart) const {
     if (edit.removed == 0 || edit.added.isEmpty()) return edit;
     const QString old = text(edit.from, edit.from + edit.removed);
     const QString& now = edit.added;
     qsizetype same = 0;  // at the start
     while (same < old.size() && same < now.size() && old.at(same) == now.at(same)) ++same;
     if (same > 0 && old.at(same - 1).isHighSurrogate()) --same;
+    // Where the text repeats around the change, it could start at several places; it starts
+    // where the edit began.
+    if (changeStart && *changeStart >= edit.from) {
+        same = std::min<qsizetype>(same, *changeStart - edit.from);
+    }
     qsizetype sameEnd = 0;
     while (sameEnd < old.size() - same && sameEnd < now.size() - same &&
            old.at(old.size() - 1 - sameEnd) == now.at(now.size() - 1 - sameEnd)) {

@@ -38,7 +38,9 @@ class TypedHistory final : public QObject {
   public:
     explicit TypedHistory(QObject* parent = nullptr);
 
-    void record(const TypedEdit& edit, EditKind kind);
+    // Records `edit`. One of a step of its own may be reported wider than it is and is narrowed
+    // to what it changed, starting no later than `changeStart` where that is ambiguous.
+    void record(const TypedEdit& edit, EditKind kind, std::optional<int> changeStart = {});
     // Edits recorded between these two calls make one step.
     void beginStep() { ++stepDepth_; }
     void endStep();
@@ -72,7 +74,7 @@ class TypedHistory final : public QObject {
     };
 
     // `edit` without the characters at its start and end that it leaves as they were.
-    [[nodiscard]] TypedEdit narrowed(const TypedEdit& edit) const;
+    [[nodiscard]] TypedEdit narrowed(const TypedEdit& edit, std::optional<int> changeStart) const;
     [[nodiscard]] bool joins(const TypedEdit& edit, EditKind kind) const;
     // Whether `edit`, not made yet, removes a paragraph break.
     [[nodiscard]] bool removesBreak(const TypedEdit& edit) const;

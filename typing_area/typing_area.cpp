@@ -394,6 +394,12 @@ void TypingArea::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TypingArea::applyInputMethodEvent(QInputMethodEvent* event) {
+    // Each piece edits at the cursor, replacing the selection if any (or text just before).
+    const auto passOn = [this](QInputMethodEvent* piece) {
+        const auto from =
+            typed_->editsFrom(typed_->breaks().typedPosition(textCursor().selectionStart()));
+        QPlainTextEdit::inputMethodEvent(piece);
+    };
     const bool replaces = event->replacementStart() != 0 || event->replacementLength() != 0;
     if (replaces && textCursor().hasSelection()) {
         // The area removes the selection before it replaces; done first, the two edits each
@@ -409,12 +415,12 @@ void TypingArea::applyInputMethodEvent(QInputMethodEvent* event) {
     const QStringList characters = charactersOf(event->commitString());
     if (characters.isEmpty()) {
         if (!replaces) {
-            QPlainTextEdit::inputMethodEvent(event);
+            passOn(event);
             return;
         }
         QInputMethodEvent replacing(event->preeditString(), event->attributes());
         replacing.setCommitString(QString(), replacementStart, replacementLength);
-        QPlainTextEdit::inputMethodEvent(&replacing);
+        passOn(&replacing);
         return;
     }
     // A commit (a dead key, a compose sequence, a word from an input method) is applied one
@@ -425,14 +431,14 @@ void TypingArea::applyInputMethodEvent(QInputMethodEvent* event) {
         const bool last = i + 1 == characters.size();
         if (!offer(characters.at(i))) {
             QInputMethodEvent rest(event->preeditString(), event->attributes());
-            QPlainTextEdit::inputMethodEvent(&rest);
+            passOn(&rest);
             return;
         }
         QInputMethodEvent piece(last ? event->preeditString() : QString(),
                                 last ? event->attributes() : QList<QInputMethodEvent::Attribute>());
         piece.setCommitString(characters.at(i), first ? replacementStart : 0,
                               first ? replacementLength : 0);
-        QPlainTextEdit::inputMethodEvent(&piece);
+        passOn(&piece);
     }
     keepCursorOffBreaks(Landing::Forward);
 }
@@ -684,6 +690,7 @@ void TypingArea::insertFromMimeData(const QMimeData* source) {
     if (text.isNull()) return;
     const auto kind = typed_->editsAs(EditKind::Pasted);
     QTextCursor cursor = textCursor();
+    const auto from = typed_->editsFrom(typed_->breaks().typedPosition(cursor.selectionStart()));
     cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
     setTextCursor(cursor);
     ensureCursorVisible();
