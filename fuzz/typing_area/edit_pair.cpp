@@ -343,6 +343,7 @@ void EditPair::apply(const EditAction& action) {
     const int plainCursorBefore = plain_->textCursor().position();
     const QString areaTextBefore = area_->typedText();
     applyAsIs(action);
+    keepScrollBarsAlike();
     layOutWhole(*area_);
     layOutWhole(*plain_);
     alignKnownDifferences(action, plainTextBefore, plainCursorBefore, areaTextBefore);
@@ -438,6 +439,17 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
         plainBar.setValue(value);
         QCoreApplication::processEvents();
     }
+}
+
+void EditPair::keepScrollBarsAlike() {
+    // TallCharacterRaisesItsParagraph: the plain edit's taller lines can show its scroll bar
+    // where the area has none, and its text then wraps to a narrower width.
+    const Qt::ScrollBarPolicy policy =
+        raisesItsParagraph(plain_->toPlainText()) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(area_.get()), plain_.get()}) {
+        if (edit->verticalScrollBarPolicy() != policy) edit->setVerticalScrollBarPolicy(policy);
+    }
+    QCoreApplication::processEvents();
 }
 
 void EditPair::selectAsTheArea() {

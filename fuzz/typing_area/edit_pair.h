@@ -64,7 +64,9 @@ class EditPair {
     //   layout measures a run of one script as a whole; in the area only the lines of the block
     //   that holds it grow (matching it would mean measuring the whole paragraph on every key).
     //   In texts holding such a character, a point where the area shows another line than the
-    //   plain edit is given to the plain edit on its row of the area's line (see onTheAreasLine).
+    //   plain edit is given to the plain edit on its row of the area's line (see onTheAreasLine),
+    //   and both edits show their scroll bars, which the plain edit's taller lines would show
+    //   sooner, narrowing the width its text wraps to (see keepScrollBarsAlike).
     // - StaleLineCounts: a text edit (the plain one, and the area, which is built on one) counts
     //   the lines of a block that it has not laid out since the block changed as one line, so
     //   until it does, its scroll bar's value can stand for another line than it shows, and the
@@ -100,6 +102,8 @@ class EditPair {
 
   private:
     void applyAsIs(const EditAction& action);
+    // Shows both scroll bars, or lets each show as needed (see TallCharacterRaisesItsParagraph).
+    void keepScrollBarsAlike();
     // Gives the plain edit the area's cursor and anchor.
     void selectAsTheArea();
     // Brings the plain edit in line where `action` showed a known difference.
