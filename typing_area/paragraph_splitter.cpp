@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QStringView>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -91,6 +92,11 @@ bool ParagraphSplitter::lineStartsAt(const QTextBlock& before, const QTextBlock&
     // So would a block that ends with a line separator: the separator ends its last line, and
     // after it the block shows an empty one.
     if (beforeText.endsWith(QChar(QChar::LineSeparator))) return false;
+    // A line may start with a combining mark (after a space), but the mark belongs to the
+    // character before it: cursor moves and selections take the two as one.
+    if (splitsACharacter(beforeText + afterText.left(kLongestBlock), beforeText.size())) {
+        return false;
+    }
     // A block's direction follows its own first letters; a break is only invisible where both
     // sides run the paragraph's way.
     const bool rightToLeft = beforeText.isRightToLeft();
@@ -113,6 +119,12 @@ bool ParagraphSplitter::lineStartsAt(const QTextBlock& before, const QTextBlock&
     const bool starts = line.textLength() == tail.size();
     trial.endLayout();
     return starts;
+}
+
+bool ParagraphSplitter::splitsACharacter(const QString& text, qsizetype position) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(position);
+    return !characters.isAtBoundary();
 }
 
 bool ParagraphSplitter::composing(const QTextBlock& block) {
@@ -153,16 +165,22 @@ bool ParagraphSplitter::split(const QTextBlock& block, int cursor) {
         cursorLine = layout.lineForTextPosition(cursor - start).lineNumber();
     }
 
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    const auto startsACharacter = [&characters](int position) {
+        characters.setPosition(position);
+        return characters.isAtBoundary();
+    };
     std::vector<int> cuts;  // where each new block starts, within `block`
     std::vector<int> lines{0};
     int pieceStart = 0;
     for (int i = 0; i < lineCount; ++i) {
         const QTextLine line = layout.lineAt(i);
-        // Never after a line separator (see lineStartsAt).
+        // Never after a line separator, nor inside a character (see lineStartsAt).
         const bool cut = i > 0 &&
                          (i == cursorLine - 1 ||
                           line.textStart() + line.textLength() - pieceStart > kLongestBlock) &&
                          text.at(line.textStart() - 1) != QChar(QChar::LineSeparator) &&
+                         startsACharacter(line.textStart()) &&
                          QStringView(text).mid(line.textStart()).isRightToLeft() == rightToLeft;
         if (cut) {
             cuts.push_back(line.textStart());

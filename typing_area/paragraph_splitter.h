@@ -7,6 +7,8 @@
 // joined again wherever the paragraph's lines now run differently.
 #pragma once
 
+#include <QString>
+
 class QTextBlock;
 class QTextDocument;
 class QTextLayout;
@@ -35,6 +37,9 @@ class ParagraphSplitter {
   private:
     // `block`, laid out by the document's own layout.
     [[nodiscard]] const QTextLayout& laidOut(const QTextBlock& block) const;
+    // Whether `position` of `text` falls inside a character (a cluster of code units shown as
+    // one), such as between a letter and its combining mark.
+    [[nodiscard]] static bool splitsACharacter(const QString& text, qsizetype position);
     // Whether an input method is composing text in `block`: its layout then holds text that
     // the block does not, and its lines do not start where the block's text would. The commit
     // that ends the composition is an edit, settled in its turn.

@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <set>
@@ -76,6 +77,13 @@ QString brokenInvariant(const TypingArea& area) {
                     return QStringLiteral(
                                "a break at %1 of the paragraph at %2 follows a line "
                                "separator")
+                        .arg(offset)
+                        .arg(breaks.typedPosition(block.position()));
+                }
+                QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, paragraph);
+                characters.setPosition(offset);
+                if (!characters.isAtBoundary()) {
+                    return QStringLiteral("a break at %1 of the paragraph at %2 splits a character")
                         .arg(offset)
                         .arg(breaks.typedPosition(block.position()));
                 }
