@@ -28,7 +28,26 @@ QRectF SplitParagraphLayout::blockBoundingRect(const QTextBlock& block) const {
     // block's last line.
     const QTextBlock next = block.next();
     if (next.isValid()) bounds.setBottom(bounds.bottom() - lead(next));
+    if (next.isValid() && breaks_->continues(next)) alignAsWrapped(block);
     return bounds;
+}
+
+void SplitParagraphLayout::alignAsWrapped(const QTextBlock& block) const {
+    // Only a right-aligned line moves: a left-aligned one starts at the margin either way.
+    if (block.textDirection() != Qt::RightToLeft) return;
+    QTextLayout* layout = block.layout();
+    if (layout->lineCount() == 0) return;
+    QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    // Moved once, when the block was laid out: its line then starts at the margin.
+    const qreal margin = document()->documentMargin();
+    if (last.x() != margin) return;
+    const QString text = block.text();
+    const int end = last.textStart() + last.textLength();
+    int visible = end;
+    while (visible > last.textStart() && text.at(visible - 1).isSpace()) --visible;
+    // The spaces after the last word hang beyond the line's width, to its left.
+    const qreal hanging = last.cursorToX(visible) - last.cursorToX(end);
+    if (hanging > 0) last.setPosition(QPointF(margin - hanging, last.y()));
 }
 
 qreal SplitParagraphLayout::lead(const QTextBlock& block) const {

@@ -27,6 +27,10 @@ class SplitParagraphLayout final : public QPlainTextDocumentLayout {
     [[nodiscard]] QRectF blockBoundingRect(const QTextBlock& block) const override;
 
   private:
+    // Draws the last line of `block`, which the next block continues, where the paragraph
+    // draws it: a text layout counts the spaces that end a block in its last line's width, but
+    // not those where a line wraps, and a right-aligned line would sit that much further right.
+    void alignAsWrapped(const QTextBlock& block) const;
     // How far below the plain layout's place the first line of `block` is drawn: for a block
     // that continues a paragraph, what the line above it rounds its height up by.
     [[nodiscard]] qreal lead(const QTextBlock& block) const;

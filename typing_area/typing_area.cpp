@@ -68,12 +68,16 @@ bool isPlainBackspace(const QKeyEvent& event) {
            (event.modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// Keys that act on what lies before the cursor.
-bool actsBackwards(const QKeyEvent& event) {
-    return isPlainBackspace(event) ||
-           matchesAny(event, {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
-                              QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord,
-                              QKeySequence::DeleteStartOfWord});
+// Keys that act on what lies before the cursor in a paragraph written in `direction`: the
+// arrows move the way the paragraph runs, so in a right-to-left one Right moves back.
+bool actsBackwards(const QKeyEvent& event, Qt::LayoutDirection direction) {
+    if (isPlainBackspace(event) || event.matches(QKeySequence::DeleteStartOfWord)) return true;
+    if (direction == Qt::RightToLeft) {
+        return matchesAny(event, {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar,
+                                  QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord});
+    }
+    return matchesAny(event, {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
+                              QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord});
 }
 
 }  // namespace
@@ -335,9 +339,11 @@ void TypingArea::stepOntoBreakFor(const QKeyEvent& event) {
     } else {
         return;
     }
-    // Before the break, Backspace removes the last typed character and Left moves past it;
-    // after it, everything else acts as at the start of the next line.
-    const int target = actsBackwards(event) ? blockEnd : blockEnd + 1;
+    // Before the break, Backspace removes the last typed character and Left (Right, right to
+    // left) moves past it; after it, everything else acts as at the start of the next line.
+    // Both blocks run the paragraph's way.
+    const int target =
+        actsBackwards(event, cursor.block().textDirection()) ? blockEnd : blockEnd + 1;
     if (target == position) return;
     cursor.setPosition(target,
                        cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);

@@ -106,13 +106,6 @@ void layOutWhole(QPlainTextEdit& edit) {
     }
 }
 
-bool holdsRightToLeft(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar character) {
-        const QChar::Direction direction = character.direction();
-        return direction == QChar::DirR || direction == QChar::DirAL;
-    });
-}
-
 // Whether a press at `point` falls inside the plain edit's selection, where a press and a move
 // start dragging the selection. A drag runs its own event loop until a real button comes up, so
 // the fuzzer never starts one.
@@ -406,19 +399,14 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
         selectAsTheArea();
     }
 
-    // ViewPlacesTheCursorElsewhere, WordMovesInMixedDirections
+    // ViewPlacesTheCursorElsewhere
     const bool placedByTheView = action.kind == Kind::Click || action.kind == Kind::DoubleClick ||
                                  action.kind == Kind::TripleClick || action.kind == Kind::Drag ||
                                  (action.kind == Kind::Key &&
                                   (action.key == Qt::Key_Up || action.key == Qt::Key_Down ||
                                    action.key == Qt::Key_PageUp || action.key == Qt::Key_PageDown));
-    const bool wordMoveInMixedDirections =
-        action.kind == Kind::Key && action.modifiers.testFlag(Qt::ControlModifier) &&
-        (action.key == Qt::Key_Left || action.key == Qt::Key_Right) &&
-        holdsRightToLeft(area_->typedText());
-    if ((placedByTheView || wordMoveInMixedDirections) &&
-        plain_->toPlainText() == plainTextBefore && area_->typedText() == areaTextBefore &&
-        area_->typedText() == plain_->toPlainText()) {
+    if (placedByTheView && plain_->toPlainText() == plainTextBefore &&
+        area_->typedText() == areaTextBefore && area_->typedText() == plain_->toPlainText()) {
         selectAsTheArea();
     }
 

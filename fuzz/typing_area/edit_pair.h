@@ -82,8 +82,6 @@ class EditPair {
     //   which is another block in the area than in the plain edit once the view scrolled; the
     //   area makes such a press again as a single one without Shift, but with Shift the text
     //   edit then extends by blocks).
-    // - WordMovesInMixedDirections: Ctrl+Left and Ctrl+Right (with or without Shift) in a text
-    //   holding right-to-left letters can stop elsewhere than in the plain edit.
     // - UndoStepsDiffer: an undo or a redo can take back more or less text than the plain
     //   edit's. The plain edit's document joins two edits into one step by where their
     //   characters sit in its store (a removal joins the last one only if the characters of

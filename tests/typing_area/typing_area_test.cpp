@@ -142,6 +142,7 @@ class TypingAreaTest : public QObject {
     void widthChangesKeepTextAndLines();
     void linesEndedByShiftEnterStayWhole();
     void copiesTheTypedText();
+    void arrowsStepOverABreakInOnePress_data();
     void arrowsStepOverABreakInOnePress();
     void backspaceAfterABreakRemovesTheCharacterBeforeIt();
     void deleteBeforeABreakRemovesTheCharacterAfterIt();
@@ -266,13 +267,18 @@ void TypingAreaTest::showsTheLinesOfOneParagraph() {
 
 void TypingAreaTest::paintsLikeOneParagraph_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("set") << "set";
-    QTest::newRow("typed") << "type";
+    QTest::addColumn<QString>("text");
+    QTest::newRow("set") << "set" << drillText(3000);
+    QTest::newRow("typed") << "type" << drillText(3000);
+    // Right-aligned lines, each wrapped after a space that the line's width leaves out.
+    QTest::newRow("set right to left")
+        << "set"
+        << QStringLiteral(u"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd ").repeated(300);
 }
 
 void TypingAreaTest::paintsLikeOneParagraph() {
     QFETCH(QString, how);
-    const QString text = drillText(3000);
+    QFETCH(QString, text);
     both([&](QPlainTextEdit& edit) {
         edit.setCursorWidth(0);  // whichever has the focus would show its cursor
         if (how == u"set") {
@@ -374,8 +380,22 @@ void TypingAreaTest::copiesTheTypedText() {
     QCOMPARE(QApplication::clipboard()->text(), text.mid(from, 10));
 }
 
+void TypingAreaTest::arrowsStepOverABreakInOnePress_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::Key>("forward");
+    QTest::addColumn<Qt::Key>("back");
+    QTest::newRow("left to right") << drillText(900) << Qt::Key_Right << Qt::Key_Left;
+    // In a right-to-left paragraph, Left moves on through the text.
+    QTest::newRow("right to left")
+        << QStringLiteral(u"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd ").repeated(90)
+        << Qt::Key_Left << Qt::Key_Right;
+}
+
 void TypingAreaTest::arrowsStepOverABreakInOnePress() {
-    typeIntoBoth(drillText(900));
+    QFETCH(QString, text);
+    QFETCH(Qt::Key, forward);
+    QFETCH(Qt::Key, back);
+    both([&text](QPlainTextEdit& edit) { paste(edit, text); });
     QVERIFY(edit().document()->blockCount() > 2);
     keyIntoBoth(Qt::Key_Home, Qt::ControlModifier);
     // The cursor is also drawn where the plain edit draws it: at a break, at the start of the
@@ -383,12 +403,12 @@ void TypingAreaTest::arrowsStepOverABreakInOnePress() {
     for (int i = 0; i < 900; ++i) {
         QCOMPARE(typedCursor(*area_), i);
         QVERIFY(sameCursorPlace(*area_, *plain_));
-        keyIntoBoth(Qt::Key_Right);
+        keyIntoBoth(forward);
     }
     for (int i = 900; i > 0; --i) {
         QCOMPARE(typedCursor(*area_), i);
         QVERIFY(sameCursorPlace(*area_, *plain_));
-        keyIntoBoth(Qt::Key_Left);
+        keyIntoBoth(back);
     }
     // Up and down move between the same lines too.
     for (int i = 0; i < 20; ++i) {
