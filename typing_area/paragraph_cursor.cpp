@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "paragraph_cursor.h"
 
+#include <QTextBlockFormat>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -21,12 +22,18 @@ std::pair<int, int> actInParagraph(const TypedDocument& typed, int position,
     const int start = bounds.first;
     const int end = bounds.second;
     position = std::clamp(position, start, end);
+    const Qt::LayoutDirection direction = typed.typedParagraphDirection(position);
     for (int reach = kFirstReach;; reach *= 2) {
         const int from = std::max(start, position - reach);
         const int to = std::min(end, position + reach);
         QTextDocument paragraph;
         paragraph.setPlainText(typed.text(from, to));
         QTextCursor cursor(&paragraph);
+        // The part taken may start after the paragraph's first letter, which sets which way
+        // the word keys move.
+        QTextBlockFormat format;
+        format.setLayoutDirection(direction);
+        cursor.setBlockFormat(format);
         cursor.setPosition(position - from);
         act(cursor);
         const int anchor = from + cursor.anchor();

@@ -3,6 +3,7 @@
 
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "continuation_breaks.h"
 
@@ -41,8 +42,11 @@ void SplitParagraphLayout::alignAsWrapped(const QTextBlock& block) const {
     // Moved once, when the block was laid out: its line then starts at the margin.
     const qreal margin = document()->documentMargin();
     if (last.x() != margin) return;
+    // An input method's text is in the layout, not in the block; lines laid out before the
+    // block last changed can reach past its text.
     const QString text = block.text();
-    const int end = last.textStart() + last.textLength();
+    if (!layout->preeditAreaText().isEmpty()) return;
+    const int end = std::min(last.textStart() + last.textLength(), static_cast<int>(text.size()));
     int visible = end;
     while (visible > last.textStart() && text.at(visible - 1).isSpace()) --visible;
     // The spaces after the last word hang beyond the line's width, to its left.

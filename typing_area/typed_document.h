@@ -51,6 +51,9 @@ class TypedDocument final : public QObject {
     [[nodiscard]] std::pair<int, int> typedParagraph(int typedPosition) const {
         return history_.paragraphAround(typedPosition);
     }
+    [[nodiscard]] Qt::LayoutDirection typedParagraphDirection(int typedPosition) const {
+        return history_.paragraphDirection(typedPosition);
+    }
     // The typed text between two document positions, with its formats.
     [[nodiscard]] QTextDocumentFragment fragment(int from, int to) const;
 

@@ -61,6 +61,11 @@ class TypedHistory final : public QObject {
     [[nodiscard]] int length() const { return document_.characterCount() - 1; }
     // The start and the end (before its break) of the typed paragraph that holds `position`.
     [[nodiscard]] std::pair<int, int> paragraphAround(int position) const;
+    // The direction of the typed paragraph that holds `position`, from its first letter that
+    // has one, as a text edit takes it for the arrow keys.
+    [[nodiscard]] Qt::LayoutDirection paragraphDirection(int position) const {
+        return document_.findBlock(position).textDirection();
+    }
 
   signals:
     void undoAvailable(bool available);

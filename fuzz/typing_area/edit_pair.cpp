@@ -30,6 +30,10 @@ namespace {
 // for TopRowHitsTheLineAbove and ViewFollowsTheCursorElsewhere (see EditPair).
 constexpr int kTopRowsLeftOut = 4;
 
+// How many steps that change nothing the user sees the plain edit's history can hold in a
+// row (see SilentUndoStep in EditPair): an Enter after an undone Enter leaves two.
+constexpr int kSilentStepsInARow = 3;
+
 // A point of the viewport the plain edit shows; the same pixel is used for both edits, so a
 // difference in their viewports shows as a difference in what the action did.
 QPoint pixelOf(ViewPoint point, const QPlainTextEdit& plain) {
@@ -372,11 +376,13 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
     // What the two edits still do through the event loop is done first.
     QCoreApplication::processEvents();
     const bool replayed = action.kind == Kind::Undo || action.kind == Kind::Redo;
-    // SilentUndoStep
-    if ((action.kind == Kind::Undo || action.kind == Kind::Redo) &&
-        plain_->toPlainText() == plainTextBefore &&
-        plain_->textCursor().position() == plainCursorBefore &&
-        area_->typedText() != areaTextBefore) {
+    // SilentUndoStep: the plain edit is given Ctrl+Z (or Ctrl+Shift+Z) again, over as many such
+    // steps as lie in a row.
+    for (int again = 0;
+         again < kSilentStepsInARow && replayed && plain_->toPlainText() == plainTextBefore &&
+         plain_->textCursor().position() == plainCursorBefore &&
+         area_->typedText() != areaTextBefore;
+         ++again) {
         act(*plain_, action, {}, {});
         QCoreApplication::processEvents();
     }

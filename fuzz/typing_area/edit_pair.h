@@ -53,9 +53,10 @@ class EditPair {
     //   click on the row where one of the plain edit's lines ends and the next starts is moved
     //   off that row (see offLineBoundaries).
     // - SilentUndoStep: after Enter, the plain edit's history can hold a step that undoes or
-    //   redoes nothing the user can see, so that one Ctrl+Z of two seems to do nothing; the area
-    //   undoes the Enter at once, and the plain edit is given the second Ctrl+Z. Where the
-    //   area's history holds such a step as well (after Enter replaced a selection), undoing it
+    //   redoes nothing the user can see (two in a row after an Enter that followed an undone
+    //   one), so that a Ctrl+Z seems to do nothing; the area undoes the Enter at once, and the
+    //   plain edit is given Ctrl+Z again until one does something (see kSilentStepsInARow). Where
+    //   the area's history holds such a step as well (after Enter replaced a selection), undoing it
     //   can leave the two cursors in different places (the plain edit's at the Enter); the
     //   plain edit's selection is then set to the area's.
     // - TallCharacterRaisesItsParagraph: a character drawn taller than the letters around it

@@ -161,6 +161,8 @@ class TypingAreaTest : public QObject {
     void afterATripleClickTheMouseExtendsByParagraphs();
     void wordsAreWholeAcrossABreak_data();
     void wordsAreWholeAcrossABreak();
+    void wordKeysRunTheParagraphsWay_data();
+    void wordKeysRunTheParagraphsWay();
     void followsTheCursorDownAsOneParagraph_data();
     void followsTheCursorDownAsOneParagraph();
     void inputMethodSeesTheTypedText();
@@ -784,6 +786,32 @@ void TypingAreaTest::wordsAreWholeAcrossABreak_data() {
                 << drillText(1000) << offset << action;
         }
     }
+}
+
+void TypingAreaTest::wordKeysRunTheParagraphsWay_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("ctrl+right") << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("ctrl+left") << Qt::Key_Left << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("ctrl+shift+right")
+        << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+void TypingAreaTest::wordKeysRunTheParagraphsWay() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    // A paragraph that its first letter makes right to left, and left-to-right words far from
+    // it: Ctrl+Right moves back through them, as the paragraph runs.
+    both([](QPlainTextEdit& edit) { paste(edit, QStringLiteral(u"\u0645 ") + drillText(1200)); });
+    const int start = 900;
+    placeCursor(*plain_, start);
+    area_->setTypedSelection(start, start);
+    for (int i = 0; i < 3; ++i) {
+        keyIntoBoth(key, modifiers);
+        QCOMPARE(area_->typedCursorPosition(), plain_->textCursor().position());
+        QCOMPARE(area_->typedAnchor(), plain_->textCursor().anchor());
+    }
+    QVERIFY((area_->typedCursorPosition() < start) == (key == Qt::Key_Right));
 }
 
 void TypingAreaTest::wordsAreWholeAcrossABreak() {
