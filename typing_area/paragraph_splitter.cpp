@@ -76,6 +76,21 @@ bool ParagraphSplitter::resplitAll(int cursor) {
     return changed;
 }
 
+bool ParagraphSplitter::joinParagraph(int position) {
+    QTextBlock block = document_.findBlock(position);
+    while (breaks_.continues(block)) block = block.previous();
+    const auto continued = [this](const QTextBlock& first) {
+        return first.next().isValid() && breaks_.continues(first.next());
+    };
+    if (!continued(block)) return false;
+    // In one edit block, so that the document's layout lays the paragraph out once.
+    QTextCursor editing(&document_);
+    editing.beginEditBlock();
+    while (continued(block)) join(block);
+    editing.endEditBlock();
+    return true;
+}
+
 const QTextLayout& ParagraphSplitter::laidOut(const QTextBlock& block) const {
     // The plain-text layout lays a block out when asked for its size, if it has not yet.
     document_.documentLayout()->blockBoundingRect(block);

@@ -33,6 +33,9 @@ class ParagraphSplitter {
     // After a change of width or font, when every break may be out of place: joins each
     // paragraph whole and splits it again. Returns whether any break came or went.
     bool resplitAll(int cursor);
+    // Joins the paragraph that holds the document position `position` into one block. Returns
+    // whether any break went.
+    bool joinParagraph(int position);
 
   private:
     // `block`, laid out by the document's own layout.

@@ -98,6 +98,20 @@ bool TypedDocument::resplit(int cursor) {
     return splitter_.resplitAll(cursor);
 }
 
+void TypedDocument::joinParagraph(int position) {
+    const int start = paragraphStart(position);
+    {
+        const QScopedValueRollback origin(origin_, Origin::Splitter);
+        if (!splitter_.joinParagraph(position)) return;
+    }
+    // Positions after the joins moved back; the range waiting to be settled reaches at least
+    // to the end of the paragraph.
+    const int end = paragraphEnd(start);
+    unsettled_ = unsettled_ ? std::pair{std::min(unsettled_->first, start),
+                                        std::max(unsettled_->second, end)}
+                            : std::pair{start, end};
+}
+
 std::optional<int> TypedDocument::undo() { return replay(history_.undo()); }
 
 std::optional<int> TypedDocument::redo() { return replay(history_.redo()); }

@@ -78,6 +78,9 @@ class TypedDocument final : public QObject {
     // Splits every paragraph afresh, after the lines changed width. Returns whether the
     // document's blocks changed.
     bool resplit(int cursor);
+    // Holds the paragraph at the document position `position` in one block until the next
+    // settling splits it again.
+    void joinParagraph(int position);
 
   signals:
     void undoAvailable(bool available);

@@ -392,6 +392,12 @@ void TypingArea::keepCursorOffBreaks(Landing landing) {
 
 void TypingArea::inputMethodEvent(QInputMethodEvent* event) {
     Handling handling(*this);
+    // An input method's text is laid out with the paragraph around it, whose lines then move
+    // as in a plain edit only where that paragraph is one block: it is held so until the
+    // composition ends (see settle()).
+    if (!event->preeditString().isEmpty() && !composing()) {
+        typed_->joinParagraph(textCursor().position());
+    }
     const auto kind = typed_->editsAs(EditKind::Step);
     // Each event is one step of the history, however many pieces it is applied in.
     typed_->beginStep();
@@ -511,16 +517,19 @@ void TypingArea::mousePressEvent(QMouseEvent* event) {
     if (tripleClick) tripleClickTimer_.stop();
     // The text edit underneath tells a triple click by the press's place relative to the first
     // block shown, which here can be another block than at the double click once the view
-    // scrolled. A press that it takes as a triple click and the area does not is made again,
-    // as the single press it is, once the text edit's triple click is over.
+    // scrolled. A press that it would take as a triple click and the area does not is passed on
+    // while no distance counts as near, as the single press it is: it places the cursor or,
+    // with Shift, extends the selection from the double-clicked word, not by blocks.
     const bool falseTripleClick =
         leftButton && !tripleClick && tripleClickTimer_.isActive() &&
         (event->position() - contentOffset() - doubleClickInContent_).manhattanLength() <
             QApplication::startDragDistance();
-    const QTextCursor before = textCursor();
-    QPlainTextEdit::mousePressEvent(event);
     if (falseTripleClick) {
-        setTextCursor(before);
+        const int near = QApplication::startDragDistance();
+        QApplication::setStartDragDistance(0);
+        QPlainTextEdit::mousePressEvent(event);
+        QApplication::setStartDragDistance(near);
+    } else {
         QPlainTextEdit::mousePressEvent(event);
     }
     if (tripleClick) {
@@ -732,7 +741,9 @@ void TypingArea::changeEvent(QEvent* event) {
 }
 
 void TypingArea::settle() {
-    if (resplitWaits_ && !composing()) resplit();
+    // The paragraph being composed in stays whole until the composition ends.
+    if (composing()) return;
+    if (resplitWaits_) resplit();
     if (!typed_->isUnsettled()) return;
     const int top = topTypedPosition();
     bool changed = false;

@@ -405,14 +405,16 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
         selectAsTheArea();
     }
 
-    // ViewPlacesTheCursorElsewhere
+    // TallCharacterRaisesItsParagraph: the plain edit's taller lines take a move by the view
+    // elsewhere.
     const bool placedByTheView = action.kind == Kind::Click || action.kind == Kind::DoubleClick ||
                                  action.kind == Kind::TripleClick || action.kind == Kind::Drag ||
                                  (action.kind == Kind::Key &&
                                   (action.key == Qt::Key_Up || action.key == Qt::Key_Down ||
                                    action.key == Qt::Key_PageUp || action.key == Qt::Key_PageDown));
-    if (placedByTheView && plain_->toPlainText() == plainTextBefore &&
-        area_->typedText() == areaTextBefore && area_->typedText() == plain_->toPlainText()) {
+    if (placedByTheView && raisesItsParagraph(plain_->toPlainText()) &&
+        plain_->toPlainText() == plainTextBefore && area_->typedText() == areaTextBefore &&
+        area_->typedText() == plain_->toPlainText()) {
         selectAsTheArea();
     }
 
@@ -476,13 +478,8 @@ void EditPair::applyAsIs(const EditAction& action) {
 }
 
 QString EditPair::difference() const {
-    EditView area = viewOf(*area_);
-    EditView plain = viewOf(*plain_);
-    // ComposingNearABreak: the views are not compared while an input method composes.
-    if (!composition_.isEmpty()) {
-        plain.scrollValue = area.scrollValue;
-        plain.topPosition = area.topPosition;
-    }
+    const EditView area = viewOf(*area_);
+    const EditView plain = viewOf(*plain_);
     for (QString found :
          {compared("text", area.text, plain.text), compared("cursor", area.cursor, plain.cursor),
           compared("anchor", area.anchor, plain.anchor),

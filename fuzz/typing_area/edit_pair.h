@@ -67,7 +67,10 @@ class EditPair {
     //   In texts holding such a character, a point where the area shows another line than the
     //   plain edit is given to the plain edit on its row of the area's line (see onTheAreasLine),
     //   and both edits show their scroll bars, which the plain edit's taller lines would show
-    //   sooner, narrowing the width its text wraps to (see keepScrollBarsAlike).
+    //   sooner, narrowing the width its text wraps to (see keepScrollBarsAlike). A move by the
+    //   view there (a click, a drag, Up, Down, Page Up, Page Down) that leaves the text as it
+    //   was can still end elsewhere in the plain edit, whose lines are taller; the
+    //   plain edit's selection is then set to the area's.
     // - StaleLineCounts: a text edit (the plain one, and the area, which is built on one) counts
     //   the lines of a block that it has not laid out since the block changed as one line, so
     //   until it does, its scroll bar's value can stand for another line than it shows, and the
@@ -75,24 +78,12 @@ class EditPair {
     //   layOutWhole), as scrolling over the text would.
     //
     // Faults of the typing area that are not mended yet:
-    // - ViewPlacesTheCursorElsewhere: a move by the view (a click, a double or triple click, a
-    //   drag, Up, Down, Page Up, Page Down) that leaves the text as it was can end with the
-    //   cursor or the anchor elsewhere than in the plain edit: after the view followed the
-    //   cursor elsewhere (below); a Shift+click that the text edit under the area takes for a
-    //   triple click (it tells one by the press's place relative to the first block shown,
-    //   which is another block in the area than in the plain edit once the view scrolled; the
-    //   area makes such a press again as a single one without Shift, but with Shift the text
-    //   edit then extends by blocks).
     // - UndoStepsDiffer: an undo or a redo can take back more or less text than the plain
     //   edit's. The plain edit's document joins two edits into one step by where their
     //   characters sit in its store (a removal joins the last one only if the characters of
     //   both were inserted one right after the other; an insertion only if nothing was inserted
     //   since the last one, even text undone again), which the area follows only in part. Both
     //   edits then start again from the area's text and selection, without history.
-    // - ComposingNearABreak: while an input method composes at the end of a block that the next
-    //   one continues, the composition can push a word of that block onto a line of its own
-    //   (the breaks wait for the composition to end), so the area shows a line more than the
-    //   plain edit and can scroll elsewhere; the views are not compared while it composes.
     // - ViewFollowsTheCursorElsewhere: after some edits and moves that bring the cursor into
     //   view (typing over a selection that reaches above the view, undoing such an edit,
     //   paging, dropping text with a line break), the area scrolls to another line than the

@@ -155,6 +155,7 @@ class TypingAreaTest : public QObject {
     void settingTheTextStartsOver();
     void breaksOutliveAHighlighter();
     void tripleClickSelectsTheWholeParagraph();
+    void aClickAfterScrollingIsASingleClick_data();
     void aClickAfterScrollingIsASingleClick();
     void aDragStaysWhereTheViewIs();
     void afterATripleClickTheMouseExtendsByParagraphs_data();
@@ -168,6 +169,7 @@ class TypingAreaTest : public QObject {
     void inputMethodSeesTheTypedText();
     void inputMethodReplacesAcrossABreak();
     void inputMethodCompositionIsKeptWhole();
+    void compositionReflowsLikeOneParagraph();
 
   private:
     // Does the same to both edits, then lets the event loop run as it does between keys (the
@@ -681,17 +683,25 @@ void TypingAreaTest::tripleClickSelectsTheWholeParagraph() {
     QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
+void TypingAreaTest::aClickAfterScrollingIsASingleClick_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("click") << Qt::KeyboardModifiers();
+    // Extends the selection from the cursor, not by paragraphs.
+    QTest::newRow("shift+click") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
 void TypingAreaTest::aClickAfterScrollingIsASingleClick() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     // Soon after a double click, a press at the same place of the view after Page Down and a
     // key is over other text: a single click, though the area's first block shown (split where
     // the key was typed) starts at the top of the view as its first one did at the double click.
     both([](QPlainTextEdit& edit) { edit.setPlainText(drillText(2500)); });
     const QPoint at(0, 4);
-    both([&at](QPlainTextEdit& edit) {
+    both([&at, modifiers](QPlainTextEdit& edit) {
         QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, at);
         QTest::keyClick(&edit, Qt::Key_PageDown);
         QTest::keyClicks(&edit, QStringLiteral("b"));
-        QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, modifiers, at);
     });
     compareBoth();
     QVERIFY(plain_->verticalScrollBar()->value() > 0);
@@ -944,8 +954,8 @@ void TypingAreaTest::inputMethodCompositionIsKeptWhole() {
         edit.resize(300, kHeight);
     });
     QCOMPARE(area_->typedText(), drillText(1000));
-    // Composed in a block that continues the paragraph, and still shown there.
-    QVERIFY(firstBreak(*area_) <= 300);
+    // Composed in the paragraph, held in one block meanwhile, and still shown there.
+    QCOMPARE(edit().document()->blockCount(), 1);
     QCOMPARE(edit().textCursor().block().layout()->preeditAreaText(), composed);
     both([&composed](QPlainTextEdit& edit) {
         QInputMethodEvent commit;
@@ -954,6 +964,31 @@ void TypingAreaTest::inputMethodCompositionIsKeptWhole() {
     });
     compareBoth();
     QCOMPARE(area_->typedText(), drillText(1000).insert(300, composed));
+    QVERIFY(edit().document()->blockCount() > 1);
+}
+
+void TypingAreaTest::compositionReflowsLikeOneParagraph() {
+    both([](QPlainTextEdit& edit) {
+        edit.setCursorWidth(0);  // whichever has the focus would show its cursor
+        paste(edit, drillText(1000));
+    });
+    // Composing before the space that ends the first block's last line lengthens its last word,
+    // which moves to the next line and takes the words after it along.
+    const int before = firstBreak(*area_) - 2;
+    placeCursor(*plain_, before);
+    area_->setTypedSelection(before, before);
+    both([](QPlainTextEdit& edit) {
+        QInputMethodEvent preedit(QStringLiteral("composing"), {});
+        QApplication::sendEvent(&edit, &preedit);
+    });
+    QCOMPARE(area_->viewport()->grab().toImage(), plain_->viewport()->grab().toImage());
+    both([](QPlainTextEdit& edit) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("composing"));
+        QApplication::sendEvent(&edit, &commit);
+    });
+    compareBoth();
+    QVERIFY(edit().document()->blockCount() > 1);
 }
 
 QTEST_MAIN(TypingAreaTest)

@@ -16,7 +16,8 @@
 // its own event handlers:
 //   1. every break that nobody typed sits where the unsplit paragraph starts a visual line, but
 //      never right after a line separator, after which a block would show an empty line
-//      (while an input method composes text, the breaks wait for the composition to end);
+//      (while an input method composes text, its paragraph is held in one block, and is split
+//      again once the composition ends);
 //   2. the typed text equals the document's text with those breaks taken out;
 //   3. the cursor and the selection's anchor never rest at the end of a block that the next
 //      block continues (that typed position is the start of the next block).
