@@ -405,21 +405,22 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
         selectAsTheArea();
     }
 
-    // TallCharacterRaisesItsParagraph: the plain edit's taller lines take a move by the view
-    // elsewhere.
+    // ViewPlacesTheCursorElsewhere, and TallCharacterRaisesItsParagraph: the plain edit's taller
+    // lines take a move by the view elsewhere.
     const bool placedByTheView = action.kind == Kind::Click || action.kind == Kind::DoubleClick ||
                                  action.kind == Kind::TripleClick || action.kind == Kind::Drag ||
                                  (action.kind == Kind::Key &&
                                   (action.key == Qt::Key_Up || action.key == Qt::Key_Down ||
                                    action.key == Qt::Key_PageUp || action.key == Qt::Key_PageDown));
-    if (placedByTheView && raisesItsParagraph(plain_->toPlainText()) &&
-        plain_->toPlainText() == plainTextBefore && area_->typedText() == areaTextBefore &&
-        area_->typedText() == plain_->toPlainText()) {
+    if (placedByTheView && plain_->toPlainText() == plainTextBefore &&
+        area_->typedText() == areaTextBefore && area_->typedText() == plain_->toPlainText()) {
         selectAsTheArea();
     }
 
-    // ViewFollowsTheCursorElsewhere: what an edit still does through the event loop may scroll
-    // it again, so the two views are brought in line until they stay so.
+    // DropScrollsBeforeItsLayout, TallCharacterRaisesItsParagraph and
+    // ViewFollowsTheCursorElsewhere: the plain edit's view is set to the area's. What an edit
+    // still does through the event loop may scroll it again, so the two views are brought in
+    // line until they stay so.
     for (int round = 0; round < 3 && area_->typedText() == plain_->toPlainText() &&
                         area_->typedCursorPosition() == plain_->textCursor().position() &&
                         area_->typedAnchor() == plain_->textCursor().anchor();

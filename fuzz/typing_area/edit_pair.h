@@ -69,8 +69,12 @@ class EditPair {
     //   and both edits show their scroll bars, which the plain edit's taller lines would show
     //   sooner, narrowing the width its text wraps to (see keepScrollBarsAlike). A move by the
     //   view there (a click, a drag, Up, Down, Page Up, Page Down) that leaves the text as it
-    //   was can still end elsewhere in the plain edit, whose lines are taller; the
-    //   plain edit's selection is then set to the area's.
+    //   was can still end elsewhere in the plain edit, whose lines are taller; the plain edit's
+    //   selection is then set to the area's (as for ViewPlacesTheCursorElsewhere).
+    // - DropScrollsBeforeItsLayout: a text edit inserts dropped text inside an edit block and
+    //   brings the cursor into view before the block ends, while its layout has not yet seen the
+    //   text, so a drop in the middle of the view can scroll the plain edit (a paste at the same
+    //   place does not); the area's view stays.
     // - StaleLineCounts: a text edit (the plain one, and the area, which is built on one) counts
     //   the lines of a block that it has not laid out since the block changed as one line, so
     //   until it does, its scroll bar's value can stand for another line than it shows, and the
@@ -84,11 +88,18 @@ class EditPair {
     //   both were inserted one right after the other; an insertion only if nothing was inserted
     //   since the last one, even text undone again), which the area follows only in part. Both
     //   edits then start again from the area's text and selection, without history.
-    // - ViewFollowsTheCursorElsewhere: after some edits and moves that bring the cursor into
-    //   view (typing over a selection that reaches above the view, undoing such an edit,
-    //   paging, dropping text with a line break), the area scrolls to another line than the
-    //   plain edit (the rows at the top are left out of finding the first line shown, see
-    //   kTopRowsLeftOut, for LinesOffByAFraction).
+    // - ViewFollowsTheCursorElsewhere: an undo that brings back a paragraph longer than the
+    //   view, with the cursor at its end, can scroll the area a line further than the plain
+    //   edit; and after a change of width the plain edit keeps the same line of its paragraph at
+    //   the top of the view, the area the same text (the rows at the top are left out of finding
+    //   the first line shown, see kTopRowsLeftOut, for LinesOffByAFraction). After every action,
+    //   the plain edit's view is set to the area's.
+    // - ViewPlacesTheCursorElsewhere: a move by the view that leaves the text as it was can end
+    //   with the cursor or the anchor elsewhere than in the plain edit: Up, Down, Page Up and
+    //   Page Down (with or without Shift) where the area holds the lines they pass in other
+    //   blocks (a key typed splits its block before the cursor's line); a Shift+click soon after
+    //   a double click, with edits and scrolling between the two. The plain edit's selection is
+    //   then set to the area's.
 
   private:
     void applyAsIs(const EditAction& action);
