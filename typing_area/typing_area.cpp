@@ -731,8 +731,13 @@ void TypingArea::replay(std::optional<int> cursor) {
 }
 
 void TypingArea::resizeEvent(QResizeEvent* event) {
+    const auto [paragraph, line] = topParagraphLine();
     QPlainTextEdit::resizeEvent(event);
-    if (viewport()->width() != splitWidth_) resplit();
+    if (viewport()->width() == splitWidth_) return;
+    resplit();
+    // Wrapped anew, a plain edit shows the same line of the same paragraph at the top, not the
+    // same text; the area's own base would keep the same line of the same block.
+    if (!resplitWaits_) showParagraphLine(paragraph, line);
 }
 
 void TypingArea::changeEvent(QEvent* event) {
@@ -840,6 +845,23 @@ void TypingArea::scrollAsPlainEdit() {
                                       breaks.inFirstParagraph(document()->findBlock(from)),
                                       breaks.typedPosition(cursor) - typedFrom);
     showAtTop(typedFrom + top);
+}
+
+std::pair<int, int> TypingArea::topParagraphLine() const {
+    const ContinuationBreaks& breaks = typed_->breaks();
+    QTextBlock block = firstVisibleBlock();
+    int line = verticalScrollBar()->value() - block.firstLineNumber();
+    while (breaks.continues(block)) {
+        block = block.previous();
+        line += block.lineCount();
+    }
+    return {breaks.typedPosition(block.position()), line};
+}
+
+void TypingArea::showParagraphLine(int typedParagraphStart, int line) {
+    const QTextBlock first =
+        document()->findBlock(typed_->breaks().documentPosition(typedParagraphStart));
+    verticalScrollBar()->setValue(first.firstLineNumber() + line);
 }
 
 void TypingArea::showAtTop(int typedPosition) {

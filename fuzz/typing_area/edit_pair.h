@@ -90,10 +90,9 @@ class EditPair {
     //   edits then start again from the area's text and selection, without history.
     // - ViewFollowsTheCursorElsewhere: an undo that brings back a paragraph longer than the
     //   view, with the cursor at its end, can scroll the area a line further than the plain
-    //   edit; and after a change of width the plain edit keeps the same line of its paragraph at
-    //   the top of the view, the area the same text (the rows at the top are left out of finding
-    //   the first line shown, see kTopRowsLeftOut, for LinesOffByAFraction). After every action,
-    //   the plain edit's view is set to the area's.
+    //   edit (the rows at the top are left out of finding the first line shown, see
+    //   kTopRowsLeftOut, for LinesOffByAFraction). After every action, the plain edit's view is
+    //   set to the area's.
     // - ViewPlacesTheCursorElsewhere: a move by the view that leaves the text as it was can end
     //   with the cursor or the anchor elsewhere than in the plain edit: Up, Down, Page Up and
     //   Page Down (with or without Shift) where the area holds the lines they pass in other

@@ -140,6 +140,8 @@ class TypingAreaTest : public QObject {
     void editsNearABreakReflowLikeOneParagraph();
     void widthChangesKeepTextAndLines_data();
     void widthChangesKeepTextAndLines();
+    void widthChangesKeepTheLineAtTheTop_data();
+    void widthChangesKeepTheLineAtTheTop();
     void linesEndedByShiftEnterStayWhole();
     void copiesTheTypedText();
     void arrowsStepOverABreakInOnePress_data();
@@ -365,6 +367,29 @@ void TypingAreaTest::widthChangesKeepTextAndLines() {
     both([](QPlainTextEdit& edit) { edit.resize(kWidth, kHeight); });
     typeIntoBoth(drillText(400));
     compareBoth();
+}
+
+void TypingAreaTest::widthChangesKeepTheLineAtTheTop_data() {
+    QTest::addColumn<int>("top");  // the scroll bar's value, in lines
+    QTest::newRow("in the first paragraph") << 10;
+    QTest::newRow("in the second paragraph") << 30;
+}
+
+void TypingAreaTest::widthChangesKeepTheLineAtTheTop() {
+    QFETCH(int, top);
+    // Wrapped anew, a plain edit keeps the same line of the same paragraph at the top of the
+    // view, whatever text that line now holds.
+    both(
+        [](QPlainTextEdit& edit) { edit.setPlainText(drillText(1300) + u'\n' + drillText(1300)); });
+    compareBoth();  // lays every line out, so that the scroll bars count them alike
+    both([top](QPlainTextEdit& edit) { edit.verticalScrollBar()->setValue(top); });
+    QCOMPARE(plain_->verticalScrollBar()->value(), top);
+    both([](QPlainTextEdit& edit) { edit.resize(240, 160); });
+    compareBoth();
+    QCoreApplication::processEvents();
+    QCOMPARE(area_->verticalScrollBar()->value(), plain_->verticalScrollBar()->value());
+    const QPoint topLeft(0, 4);
+    QCOMPARE(area_->typedPositionAt(topLeft), plain_->cursorForPosition(topLeft).position());
 }
 
 void TypingAreaTest::copiesTheTypedText() {

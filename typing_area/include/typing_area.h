@@ -174,6 +174,11 @@ class TypingArea final : public QPlainTextEdit {
     [[nodiscard]] bool composing() const;
     [[nodiscard]] int topTypedPosition() const;
     void showAtTop(int typedPosition);
+    // The typed paragraph whose line is at the top of the view (its typed start), and which of
+    // its lines that is; and the other way round. A plain edit keeps the two when its lines are
+    // wrapped anew.
+    [[nodiscard]] std::pair<int, int> topParagraphLine() const;
+    void showParagraphLine(int typedParagraphStart, int line);
     // Puts at the top of the view the line that a plain edit holding the typed text would put
     // there to bring the cursor into view from above.
     void scrollAsPlainEdit();
