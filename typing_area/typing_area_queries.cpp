@@ -61,7 +61,50 @@ QRect TypingArea::typedCursorRect(int position) const {
 }
 
 int TypingArea::typedPositionAt(const QPoint& point) const {
-    return typed_->breaks().typedPosition(cursorForPosition(point).position());
+    const ContinuationBreaks& breaks = typed_->breaks();
+    QTextCursor hit = cursorForPosition(point);
+    const QTextBlock block = hit.block();
+    if (block.textDirection() == Qt::LeftToRight) {
+        // Right of a line's end, a text layout hits before the character it wrapped at, except
+        // on its last line; the last line of a block that the next one continues is wrapped too.
+        if (breaks.endsBeforeContinuation(hit.position())) {
+            hit.movePosition(QTextCursor::PreviousCharacter);
+        }
+        return breaks.typedPosition(hit.position());
+    }
+    // Right to left, a line starts on its right and ends on its left. The spaces a line wrapped
+    // at take no room: a text layout hits the line's end (after them) at the line's left edge;
+    // right of a line after the first, it hits the character before the line. A break between
+    // blocks lies where the paragraph wraps.
+    const QTextLayout* layout = block.layout();
+    const QRectF bounds = blockBoundingGeometry(block).translated(contentOffset());
+    QTextLine line;  // the line at the point's height
+    for (int i = 0; i < layout->lineCount() && !line.isValid(); ++i) {
+        const QTextLine candidate = layout->lineAt(i);
+        if (point.y() - bounds.top() < candidate.y() + candidate.height()) line = candidate;
+    }
+    if (!line.isValid()) return breaks.typedPosition(hit.position());
+    const int blockEnd = block.position() + block.length() - 1;
+    const bool lastBeforeBreak =
+        line.lineNumber() == layout->lineCount() - 1 && breaks.endsBeforeContinuation(blockEnd);
+    const bool firstAfterBreak = line.lineNumber() == 0 && breaks.continues(block);
+    if (lastBeforeBreak) {
+        const QString text = block.text();
+        int words = line.textStart() + line.textLength();
+        while (words > line.textStart() && text.at(words - 1).isSpace()) --words;
+        if (hit.position() >= block.position() + words) return breaks.typedPosition(blockEnd);
+    }
+    const qreal left = blockBoundingGeometry(block).translated(contentOffset()).left();
+    if ((lastBeforeBreak || firstAfterBreak) &&
+        point.x() > left + line.cursorToX(line.textStart())) {
+        // Before a block's start, the character before lies at the end of the block before.
+        const int lineStart = block.position() + line.textStart();
+        QTextCursor before(document());
+        before.setPosition(lineStart == block.position() ? lineStart - 1 : lineStart);
+        before.movePosition(QTextCursor::PreviousCharacter);
+        return breaks.typedPosition(before.position());
+    }
+    return breaks.typedPosition(hit.position());
 }
 
 }  // namespace tapwise

@@ -88,11 +88,13 @@ class EditPair {
     //   both were inserted one right after the other; an insertion only if nothing was inserted
     //   since the last one, even text undone again), which the area follows only in part. Both
     //   edits then start again from the area's text and selection, without history.
-    // - ViewFollowsTheCursorElsewhere: an undo that brings back a paragraph longer than the
-    //   view, with the cursor at its end, can scroll the area a line further than the plain
-    //   edit (the rows at the top are left out of finding the first line shown, see
-    //   kTopRowsLeftOut, for LinesOffByAFraction). After every action, the plain edit's view is
-    //   set to the area's.
+    // - ViewFollowsTheCursorElsewhere: bringing the cursor into view far down the document's
+    //   first paragraph, the area asks a hidden plain edit about the lines up to twice the
+    //   view's height above the cursor only, where a plain edit measures from the paragraph's
+    //   start; a taller line above those (one holding a character from another font) can then
+    //   make the area scroll a line further than the plain edit (the rows at the top are left
+    //   out of finding the first line shown, see kTopRowsLeftOut, for LinesOffByAFraction).
+    //   After every action, the plain edit's view is set to the area's.
     // - ViewPlacesTheCursorElsewhere: a move by the view that leaves the text as it was can end
     //   with the cursor or the anchor elsewhere than in the plain edit: Up, Down, Page Up and
     //   Page Down (with or without Shift) where the area holds the lines they pass in other

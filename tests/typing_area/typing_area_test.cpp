@@ -134,8 +134,8 @@ class TypingAreaTest : public QObject {
     void keepsTheTypedText();
     void showsTheLinesOfOneParagraph_data();
     void showsTheLinesOfOneParagraph();
-    void paintsLikeOneParagraph_data();
-    void paintsLikeOneParagraph();
+    void drawsAndHitsLikeOneParagraph_data();
+    void drawsAndHitsLikeOneParagraph();
     void editsNearABreakReflowLikeOneParagraph_data();
     void editsNearABreakReflowLikeOneParagraph();
     void widthChangesKeepTextAndLines_data();
@@ -271,7 +271,7 @@ void TypingAreaTest::showsTheLinesOfOneParagraph() {
     compareBoth();
 }
 
-void TypingAreaTest::paintsLikeOneParagraph_data() {
+void TypingAreaTest::drawsAndHitsLikeOneParagraph_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("text");
     QTest::newRow("set") << "set" << drillText(3000);
@@ -282,7 +282,7 @@ void TypingAreaTest::paintsLikeOneParagraph_data() {
         << QStringLiteral(u"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd ").repeated(300);
 }
 
-void TypingAreaTest::paintsLikeOneParagraph() {
+void TypingAreaTest::drawsAndHitsLikeOneParagraph() {
     QFETCH(QString, how);
     QFETCH(QString, text);
     both([&](QPlainTextEdit& edit) {
@@ -299,6 +299,20 @@ void TypingAreaTest::paintsLikeOneParagraph() {
     for (int top = 0; top <= plain_->verticalScrollBar()->maximum(); ++top) {
         both([top](QPlainTextEdit& edit) { edit.verticalScrollBar()->setValue(top); });
         QCOMPARE(area_->viewport()->grab().toImage(), plain_->viewport()->grab().toImage());
+        // A point past either end of a line hits where a plain edit's does (rows where one line
+        // meets the next are left out: the edits may place them a fraction apart).
+        const int height = plain_->viewport()->height();
+        for (int y = 6; y < height - 2; y += 3) {
+            for (const int x : {0, 2, 396, 400}) {
+                const QPoint at(x, y);
+                const int plainHit = plain_->cursorForPosition(at).position();
+                if (plain_->cursorForPosition(at - QPoint(0, 2)).position() != plainHit ||
+                    plain_->cursorForPosition(at + QPoint(0, 2)).position() != plainHit) {
+                    continue;
+                }
+                QCOMPARE(area_->typedPositionAt(at), plainHit);
+            }
+        }
     }
 }
 
