@@ -385,6 +385,7 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
          ++again) {
         act(*plain_, action, {}, {});
         QCoreApplication::processEvents();
+        layOutWhole(*plain_);  // StaleLineCounts
     }
 
     // SilentUndoStep, where the area's history holds such a step too

@@ -78,8 +78,9 @@ class EditPair {
     // - StaleLineCounts: a text edit (the plain one, and the area, which is built on one) counts
     //   the lines of a block that it has not laid out since the block changed as one line, so
     //   until it does, its scroll bar's value can stand for another line than it shows, and the
-    //   two edits' estimates differ; after each action both edits' blocks are laid out (see
-    //   layOutWhole), as scrolling over the text would.
+    //   two edits' estimates differ; after each action (and each Ctrl+Z given to the plain edit
+    //   for SilentUndoStep) the edits' blocks are laid out (see layOutWhole), as scrolling over
+    //   the text would.
     //
     // Faults of the typing area that are not mended yet:
     // - UndoStepsDiffer: an undo or a redo can take back more or less text than the plain
