@@ -138,8 +138,18 @@ void drop(QPlainTextEdit& edit, QPoint at, const QString& text) {
     QApplication::sendEvent(edit.viewport(), &enter);
     QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit.viewport(), &move);
-    QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit.viewport(), &dropped);
+    if (qobject_cast<TypingArea*>(&edit) != nullptr) {
+        QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit.viewport(), &dropped);
+        return;
+    }
+    // DropScrollsBeforeItsLayout: the plain edit is given the drop as a paste where it was
+    // dropped.
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(edit.viewport(), &leave);
+    edit.setTextCursor(edit.cursorForPosition(at));
+    QApplication::clipboard()->setText(text);
+    edit.paste();
 }
 
 void wheel(QPlainTextEdit& edit, QPoint at, int eighths) {
@@ -418,10 +428,9 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
         selectAsTheArea();
     }
 
-    // DropScrollsBeforeItsLayout, TallCharacterRaisesItsParagraph and
-    // ViewFollowsTheCursorElsewhere: the plain edit's view is set to the area's. What an edit
-    // still does through the event loop may scroll it again, so the two views are brought in
-    // line until they stay so.
+    // TallCharacterRaisesItsParagraph and ViewFollowsTheCursorElsewhere: the plain edit's view
+    // is set to the area's. What an edit still does through the event loop may scroll it again,
+    // so the two views are brought in line until they stay so.
     for (int round = 0; round < 3 && area_->typedText() == plain_->toPlainText() &&
                         area_->typedCursorPosition() == plain_->textCursor().position() &&
                         area_->typedAnchor() == plain_->textCursor().anchor();

@@ -73,8 +73,10 @@ class EditPair {
     //   selection is then set to the area's (as for ViewPlacesTheCursorElsewhere).
     // - DropScrollsBeforeItsLayout: a text edit inserts dropped text inside an edit block and
     //   brings the cursor into view before the block ends, while its layout has not yet seen the
-    //   text, so a drop in the middle of the view can scroll the plain edit (a paste at the same
-    //   place does not); the area's view stays.
+    //   text: a drop in the middle of the view can scroll the plain edit (a paste at the same
+    //   place does not), and on Qt 6.4 the drop can read a text line that is not there and
+    //   crash. The plain edit is given each drop as a paste at the point dropped on, which is
+    //   what the drop inserts and where.
     // - StaleLineCounts: a text edit (the plain one, and the area, which is built on one) counts
     //   the lines of a block that it has not laid out since the block changed as one line, so
     //   until it does, its scroll bar's value can stand for another line than it shows, and the
