@@ -138,7 +138,8 @@ void drop(QPlainTextEdit& edit, QPoint at, const QString& text) {
     QApplication::sendEvent(edit.viewport(), &enter);
     QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit.viewport(), &move);
-    if (qobject_cast<TypingArea*>(&edit) != nullptr) {
+    // An empty text is not taken.
+    if (qobject_cast<TypingArea*>(&edit) != nullptr || text.isEmpty()) {
         QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit.viewport(), &dropped);
         return;
