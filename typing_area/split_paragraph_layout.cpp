@@ -49,9 +49,11 @@ void SplitParagraphLayout::alignAsWrapped(const QTextBlock& block) const {
     const int end = std::min(last.textStart() + last.textLength(), static_cast<int>(text.size()));
     int visible = end;
     while (visible > last.textStart() && text.at(visible - 1).isSpace()) --visible;
-    // The spaces after the last word hang beyond the line's width, to its left.
-    const qreal hanging = last.cursorToX(visible) - last.cursorToX(end);
-    if (hanging > 0) last.setPosition(QPointF(margin - hanging, last.y()));
+    // The part of the line's width that its closing spaces take, which the text layout of the
+    // running Qt may count where a wrapped line's would not; they hang to the line's left.
+    const qreal words = qAbs(last.cursorToX(last.textStart()) - last.cursorToX(visible));
+    const qreal hanging = last.naturalTextWidth() - words;
+    if (hanging > 0.01) last.setPosition(QPointF(margin - hanging, last.y()));
 }
 
 qreal SplitParagraphLayout::lead(const QTextBlock& block) const {
