@@ -59,10 +59,11 @@ int PlainScrollProbe::topAfterShowing(const QPlainTextEdit& like, const QString&
     for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
         layout->blockBoundingRect(block);
     }
-    edit.verticalScrollBar()->setValue(opening);
     QTextCursor placed(edit.document());
     placed.setPosition(std::clamp(cursor + opening, 0, edit.document()->characterCount() - 1));
     edit.setTextCursor(placed);
+    // From the window's top, whether or not placing the cursor scrolled (a running Qt may).
+    edit.verticalScrollBar()->setValue(opening);
     edit.ensureCursorVisible();
 
     const QTextBlock top =

@@ -33,6 +33,15 @@ QRectF SplitParagraphLayout::blockBoundingRect(const QTextBlock& block) const {
     return bounds;
 }
 
+void SplitParagraphLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
+    QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    const QTextBlock last = document()->findBlock(from + charsAdded);
+    for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
+        static_cast<void>(blockBoundingRect(block));  // lays it out
+        if (block == last) break;
+    }
+}
+
 void SplitParagraphLayout::alignAsWrapped(const QTextBlock& block) const {
     // Only a right-aligned line moves: a left-aligned one starts at the margin either way.
     if (block.textDirection() != Qt::RightToLeft) return;

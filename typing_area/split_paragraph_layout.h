@@ -26,6 +26,11 @@ class SplitParagraphLayout final : public QPlainTextDocumentLayout {
 
     [[nodiscard]] QRectF blockBoundingRect(const QTextBlock& block) const override;
 
+  protected:
+    // Lays out the blocks that a change spans at once, as the plain layout does only for a
+    // change within one block.
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
   private:
     // Draws the last line of `block`, which the next block continues, where the paragraph
     // draws it: a text layout counts the spaces that end a block in its last line's width, but

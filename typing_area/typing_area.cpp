@@ -240,6 +240,8 @@ void TypingArea::typeCharacters(const QStringList& characters) {
         if (!offer(character)) break;
         insertPlainText(character);
     }
+    // As after any key a text edit types: inserting text alone need not scroll.
+    ensureCursorVisible();
     keepCursorOffBreaks(Landing::Forward);
 }
 
@@ -396,7 +398,10 @@ void TypingArea::inputMethodEvent(QInputMethodEvent* event) {
     // as in a plain edit only where that paragraph is one block: it is held so until the
     // composition ends (see settle()).
     if (!event->preeditString().isEmpty() && !composing()) {
+        // Joining renumbers the blocks the view counts its top from: the same line stays there.
+        const auto [paragraph, line] = topParagraphLine();
         typed_->joinParagraph(textCursor().position());
+        showParagraphLine(paragraph, line);
     }
     const auto kind = typed_->editsAs(EditKind::Step);
     // Each event is one step of the history, however many pieces it is applied in.
@@ -750,15 +755,25 @@ void TypingArea::settle() {
     if (composing()) return;
     if (resplitWaits_) resplit();
     if (!typed_->isUnsettled()) return;
-    const int top = topTypedPosition();
+    // A plain edit keeps the same line of the same paragraph at the top while text changes.
+    const auto [paragraph, line] = topParagraphLine();
     bool changed = false;
     {
         const QScopedValueRollback handling(handling_, true);
         changed = typed_->settle(textCursor().position());
     }
     if (changed) {
-        showAtTop(top);
+        showParagraphLine(paragraph, line);
         keepCursorOffBreaks(Landing::Forward);
+        // Wrapped as one paragraph, the cursor's line can fall outside the view, which a plain
+        // edit brings it back into after each key.
+        if (!handling_) return;
+        const QRect cursorRect = this->cursorRect();
+        if (cursorRect.top() < 0) {
+            showAtTop(typedCursorPosition());
+        } else if (cursorRect.bottom() >= viewport()->height()) {
+            scrollAsPlainEdit();
+        }
     }
 }
 

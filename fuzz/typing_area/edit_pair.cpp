@@ -27,7 +27,7 @@ namespace tapwise::fuzz {
 namespace {
 
 // The rows at the top of the view are left out of clicks and of finding the first line shown,
-// for TopRowHitsTheLineAbove and ViewFollowsTheCursorElsewhere (see EditPair).
+// for TopRowHitsTheLineAbove and LinesOffByAFraction (see EditPair).
 constexpr int kTopRowsLeftOut = 4;
 
 // How many steps that change nothing the user sees the plain edit's history can hold in a
@@ -108,6 +108,16 @@ void layOutWhole(QPlainTextEdit& edit) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         document.documentLayout()->blockBoundingRect(block);
     }
+}
+
+// StaleLineCounts (see EditPair): whether `edit` brought its cursor into view while it counted
+// blocks it had not laid out as one line each, and stopped at the bottom of that shorter text.
+bool stoppedAtStaleBottom(QPlainTextEdit& edit) {
+    if (edit.verticalScrollBar()->value() != edit.verticalScrollBar()->maximum()) return false;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.isVisible() && block.layout()->lineCount() == 0) return true;
+    }
+    return false;
 }
 
 // Whether a press at `point` falls inside the plain edit's selection, where a press and a move
@@ -352,9 +362,11 @@ void EditPair::apply(const EditAction& action) {
     const QString areaTextBefore = area_->typedText();
     applyAsIs(action);
     keepScrollBarsAlike();
+    const bool plainAtStaleBottom = stoppedAtStaleBottom(*plain_);
     layOutWhole(*area_);
     layOutWhole(*plain_);
-    alignKnownDifferences(action, plainTextBefore, plainCursorBefore, areaTextBefore);
+    alignKnownDifferences(action, plainTextBefore, plainCursorBefore, areaTextBefore,
+                          plainAtStaleBottom);
     switch (action.kind) {
         case Kind::Compose:
             composition_ = action.text;
@@ -382,7 +394,8 @@ void EditPair::apply(const EditAction& action) {
 }
 
 void EditPair::alignKnownDifferences(const EditAction& action, const QString& plainTextBefore,
-                                     int plainCursorBefore, const QString& areaTextBefore) {
+                                     int plainCursorBefore, const QString& areaTextBefore,
+                                     bool plainAtStaleBottom) {
     using Kind = EditAction::Kind;
     // What the two edits still do through the event loop is done first.
     QCoreApplication::processEvents();
@@ -396,6 +409,7 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
          ++again) {
         act(*plain_, action, {}, {});
         QCoreApplication::processEvents();
+        plainAtStaleBottom = stoppedAtStaleBottom(*plain_);
         layOutWhole(*plain_);  // StaleLineCounts
     }
 
@@ -429,10 +443,11 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
         selectAsTheArea();
     }
 
-    // TallCharacterRaisesItsParagraph and ViewFollowsTheCursorElsewhere: the plain edit's view
-    // is set to the area's. What an edit still does through the event loop may scroll it again,
-    // so the two views are brought in line until they stay so.
-    for (int round = 0; round < 3 && area_->typedText() == plain_->toPlainText() &&
+    // TallCharacterRaisesItsParagraph and StaleLineCounts: the plain edit's view is set to the
+    // area's. What an edit still does through the event loop may scroll it again, so the two
+    // views are brought in line until they stay so.
+    const bool viewsAlign = plainAtStaleBottom || raisesItsParagraph(plain_->toPlainText());
+    for (int round = 0; round < 3 && viewsAlign && area_->typedText() == plain_->toPlainText() &&
                         area_->typedCursorPosition() == plain_->textCursor().position() &&
                         area_->typedAnchor() == plain_->textCursor().anchor();
          ++round) {

@@ -67,10 +67,12 @@ class EditPair {
     //   In texts holding such a character, a point where the area shows another line than the
     //   plain edit is given to the plain edit on its row of the area's line (see onTheAreasLine),
     //   and both edits show their scroll bars, which the plain edit's taller lines would show
-    //   sooner, narrowing the width its text wraps to (see keepScrollBarsAlike). A move by the
-    //   view there (a click, a drag, Up, Down, Page Up, Page Down) that leaves the text as it
-    //   was can still end elsewhere in the plain edit, whose lines are taller; the plain edit's
-    //   selection is then set to the area's (as for ViewPlacesTheCursorElsewhere).
+    //   sooner, narrowing the width its text wraps to (see keepScrollBarsAlike). The plain
+    //   edit's taller lines also bring its cursor into view at other lines, so in such texts its
+    //   view is set to the area's after every action. A move by the view there (a click, a
+    //   drag, Up, Down, Page Up, Page Down) that leaves the text as it was can still end
+    //   elsewhere in the plain edit, whose lines are taller; the plain edit's selection is then
+    //   set to the area's (as for ViewPlacesTheCursorElsewhere).
     // - DropScrollsBeforeItsLayout: a text edit inserts dropped text inside an edit block and
     //   brings the cursor into view before the block ends, while its layout has not yet seen the
     //   text: a drop in the middle of the view can scroll the plain edit (a paste at the same
@@ -82,7 +84,12 @@ class EditPair {
     //   until it does, its scroll bar's value can stand for another line than it shows, and the
     //   two edits' estimates differ; after each action (and each Ctrl+Z given to the plain edit
     //   for SilentUndoStep) the edits' blocks are laid out (see layOutWhole), as scrolling over
-    //   the text would.
+    //   the text would. A plain edit that brings its cursor into view while such blocks count as
+    //   one line each can stop at the bottom of that shorter text (an undo that brings back a
+    //   long paragraph and lines after it), and stays at the bottom once they are laid out; the
+    //   area, whose changed blocks are laid out at once, shows the cursor's line where a plain
+    //   edit laid out throughout would. After such an action the plain edit's view is set to
+    //   the area's (see stoppedAtStaleBottom).
     //
     // Faults of the typing area that are not mended yet:
     // - UndoStepsDiffer: an undo or a redo can take back more or less text than the plain
@@ -91,13 +98,6 @@ class EditPair {
     //   both were inserted one right after the other; an insertion only if nothing was inserted
     //   since the last one, even text undone again), which the area follows only in part. Both
     //   edits then start again from the area's text and selection, without history.
-    // - ViewFollowsTheCursorElsewhere: bringing the cursor into view far down the document's
-    //   first paragraph, the area asks a hidden plain edit about the lines up to twice the
-    //   view's height above the cursor only, where a plain edit measures from the paragraph's
-    //   start; a taller line above those (one holding a character from another font) can then
-    //   make the area scroll a line further than the plain edit (the rows at the top are left
-    //   out of finding the first line shown, see kTopRowsLeftOut, for LinesOffByAFraction).
-    //   After every action, the plain edit's view is set to the area's.
     // - ViewPlacesTheCursorElsewhere: a move by the view that leaves the text as it was can end
     //   with the cursor or the anchor elsewhere than in the plain edit: Up, Down, Page Up and
     //   Page Down (with or without Shift) where the area holds the lines they pass in other
@@ -113,7 +113,8 @@ class EditPair {
     void selectAsTheArea();
     // Brings the plain edit in line where `action` showed a known difference.
     void alignKnownDifferences(const EditAction& action, const QString& plainTextBefore,
-                               int plainCursorBefore, const QString& areaTextBefore);
+                               int plainCursorBefore, const QString& areaTextBefore,
+                               bool plainAtStaleBottom);
 
     std::unique_ptr<TypingArea> area_;
     std::unique_ptr<QPlainTextEdit> plain_;

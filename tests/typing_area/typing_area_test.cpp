@@ -172,6 +172,8 @@ class TypingAreaTest : public QObject {
     void inputMethodReplacesAcrossABreak();
     void inputMethodCompositionIsKeptWhole();
     void compositionReflowsLikeOneParagraph();
+    void editsAcrossBreaksKeepTheViewOfAPlainEdit_data();
+    void editsAcrossBreaksKeepTheViewOfAPlainEdit();
 
   private:
     // Does the same to both edits, then lets the event loop run as it does between keys (the
@@ -1028,6 +1030,40 @@ void TypingAreaTest::compositionReflowsLikeOneParagraph() {
     });
     compareBoth();
     QVERIFY(edit().document()->blockCount() > 1);
+}
+
+void TypingAreaTest::editsAcrossBreaksKeepTheViewOfAPlainEdit_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    // Enter over a page of selected text: the paragraph's first blocks go, and the view follows
+    // the cursor up to the new paragraph.
+    QTest::newRow("enter over a page") << "enter" << drillText(960);
+    // An input method composing a page down: its paragraph is joined into one block, and the
+    // blocks after it are counted from a lower number.
+    QTest::newRow("composing a page down") << "compose" << drillText(480) + u'\n' + drillText(360);
+}
+
+void TypingAreaTest::editsAcrossBreaksKeepTheViewOfAPlainEdit() {
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    both([&text](QPlainTextEdit& edit) { edit.setPlainText(text); });
+    compareBoth();
+    if (how == u"enter") {
+        keyIntoBoth(Qt::Key_PageDown, Qt::ShiftModifier);
+        keyIntoBoth(Qt::Key_Return);
+    } else {
+        keyIntoBoth(Qt::Key_PageDown);
+        both([](QPlainTextEdit& edit) {
+            QInputMethodEvent preedit(QStringLiteral("\u3131"), {});
+            QApplication::sendEvent(&edit, &preedit);
+        });
+    }
+    compareBoth();  // lays every line out, so that the scroll bars count them alike
+    QCoreApplication::processEvents();
+    QVERIFY(area_->verticalScrollBar()->value() > 0);
+    QCOMPARE(area_->verticalScrollBar()->value(), plain_->verticalScrollBar()->value());
+    const QPoint topLeft(0, 4);
+    QCOMPARE(area_->typedPositionAt(topLeft), plain_->cursorForPosition(topLeft).position());
 }
 
 QTEST_MAIN(TypingAreaTest)

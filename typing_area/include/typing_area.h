@@ -166,7 +166,9 @@ class TypingArea final : public QPlainTextEdit {
     void moveWithinArea(QDropEvent* event);
     void dropAsClicked(QDropEvent* event);
     void replay(std::optional<int> cursor);
-    // Settles the edits made so far, keeping the same text at the top of the view.
+    // Settles the edits made so far, keeping the same line of the same paragraph at the top of
+    // the view; while the area handles an event, then brings the cursor back into view if its
+    // line moved out of it.
     void settle();
     void scheduleSettle();
     void resplit();
