@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWheelEvent>
@@ -51,10 +52,11 @@ QPoint offLineBoundaries(const QPlainTextEdit& plain, QPoint point) {
     return point;
 }
 
-// Whether a line holding `character` among plain letters is taller than one of plain letters.
-bool raisesItsLine(char32_t character) {
-    static QHash<char32_t, bool> known;
-    if (const auto found = known.constFind(character); found != known.cend()) return *found;
+// Whether a line holding `cluster` (one character as the user sees it) among plain letters is
+// taller than one of plain letters.
+bool raisesItsLine(const QString& cluster) {
+    static QHash<QString, bool> known;
+    if (const auto found = known.constFind(cluster); found != known.cend()) return *found;
     const auto lineHeight = [](const QString& text) {
         QTextLayout layout(text, testing::typingFont());
         layout.beginLayout();
@@ -64,22 +66,28 @@ bool raisesItsLine(char32_t character) {
         layout.endLayout();
         return line.height();
     };
-    const bool raises = lineHeight(QStringLiteral("x") + QString::fromUcs4(&character, 1) +
-                                   QStringLiteral("x")) > lineHeight(QStringLiteral("xx"));
-    known.insert(character, raises);
+    const bool raises = lineHeight(QStringLiteral("x") + cluster + QStringLiteral("x")) >
+                        lineHeight(QStringLiteral("xx"));
+    known.insert(cluster, raises);
     return raises;
 }
 
-// Whether `text` holds a character that makes a plain edit's whole paragraph taller: one of the
-// script shared by every text (symbols, U+FFFD, emoji) or of the letter before it (combining
-// marks) that is drawn taller than the letters around it.
+// Whether `text` holds a character that makes a plain edit's whole paragraph taller: one with
+// a code point of the script shared by every text (symbols, U+FFFD, emoji) or of the letter
+// before it (combining marks, which stacked on an accented letter reach higher) that is drawn
+// taller than the letters around it.
 bool raisesItsParagraph(const QString& text) {
-    for (const char32_t character : text.toUcs4()) {
-        const QChar::Script script = QChar::script(character);
-        if ((script == QChar::Script_Common || script == QChar::Script_Inherited) &&
-            raisesItsLine(character)) {
-            return true;
-        }
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = clusters.toNextBoundary(); end != -1;
+         start = end, end = clusters.toNextBoundary()) {
+        const QString cluster = text.mid(start, end - start);
+        const QList<uint> codePoints = cluster.toUcs4();
+        const bool sharedScript =
+            std::any_of(codePoints.cbegin(), codePoints.cend(), [](uint codePoint) {
+                const QChar::Script script = QChar::script(codePoint);
+                return script == QChar::Script_Common || script == QChar::Script_Inherited;
+            });
+        if (sharedScript && raisesItsLine(cluster)) return true;
     }
     return false;
 }
@@ -419,8 +427,10 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
         selectAsTheArea();
     }
 
-    // UndoStepsDiffer: both edits start again from the area's text, without history.
-    if (replayed && area_->typedText() != plain_->toPlainText()) {
+    // UndoStepsDiffer: both edits start again from the area's text, without history, and the
+    // plain edit from the area's view.
+    const bool restarted = replayed && area_->typedText() != plain_->toPlainText();
+    if (restarted) {
         const QString text = area_->typedText();
         const int anchor = area_->typedAnchor();
         const int position = area_->typedCursorPosition();
@@ -438,15 +448,17 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
                                  (action.kind == Kind::Key &&
                                   (action.key == Qt::Key_Up || action.key == Qt::Key_Down ||
                                    action.key == Qt::Key_PageUp || action.key == Qt::Key_PageDown));
-    if (placedByTheView && plain_->toPlainText() == plainTextBefore &&
-        area_->typedText() == areaTextBefore && area_->typedText() == plain_->toPlainText()) {
-        selectAsTheArea();
-    }
+    // The plain edit's view, which followed its own cursor, then follows the area's.
+    const bool placedElsewhere = placedByTheView && plain_->toPlainText() == plainTextBefore &&
+                                 area_->typedText() == areaTextBefore &&
+                                 area_->typedText() == plain_->toPlainText() && selectAsTheArea();
 
-    // TallCharacterRaisesItsParagraph and StaleLineCounts: the plain edit's view is set to the
-    // area's. What an edit still does through the event loop may scroll it again, so the two
-    // views are brought in line until they stay so.
-    const bool viewsAlign = plainAtStaleBottom || raisesItsParagraph(plain_->toPlainText());
+    // TallCharacterRaisesItsParagraph, StaleLineCounts, UndoStepsDiffer and
+    // ViewPlacesTheCursorElsewhere: the plain edit's view is set to the area's. What an edit still
+    // does through the event loop may scroll it again, so the two views are brought in line until
+    // they stay so.
+    const bool viewsAlign = restarted || placedElsewhere || plainAtStaleBottom ||
+                            raisesItsParagraph(plain_->toPlainText());
     for (int round = 0; round < 3 && viewsAlign && area_->typedText() == plain_->toPlainText() &&
                         area_->typedCursorPosition() == plain_->textCursor().position() &&
                         area_->typedAnchor() == plain_->textCursor().anchor();
@@ -466,25 +478,28 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
 
 void EditPair::keepScrollBarsAlike() {
     // TallCharacterRaisesItsParagraph: the plain edit's taller lines can show its scroll bar
-    // where the area has none, and its text then wraps to a narrower width.
-    const Qt::ScrollBarPolicy policy =
-        raisesItsParagraph(plain_->toPlainText()) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    // where the area has none, and its text then wraps to a narrower width. Once shown, the bars
+    // stay: let each show as needed again, the plain edit could keep its bar where its text,
+    // wrapped beside it, needs it, and the area have none.
+    if (barsAlwaysShown_ || !raisesItsParagraph(plain_->toPlainText())) return;
+    barsAlwaysShown_ = true;
     for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(area_.get()), plain_.get()}) {
-        if (edit->verticalScrollBarPolicy() != policy) edit->setVerticalScrollBarPolicy(policy);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
     QCoreApplication::processEvents();
 }
 
-void EditPair::selectAsTheArea() {
+bool EditPair::selectAsTheArea() {
     QTextCursor selection = plain_->textCursor();
     if (selection.anchor() == area_->typedAnchor() &&
         selection.position() == area_->typedCursorPosition()) {
-        return;
+        return false;
     }
     selection.setPosition(area_->typedAnchor());
     selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
     plain_->setTextCursor(selection);
     QCoreApplication::processEvents();
+    return true;
 }
 
 void EditPair::applyAsIs(const EditAction& action) {

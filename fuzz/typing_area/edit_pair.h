@@ -66,8 +66,9 @@ class EditPair {
     //   that holds it grow (matching it would mean measuring the whole paragraph on every key).
     //   In texts holding such a character, a point where the area shows another line than the
     //   plain edit is given to the plain edit on its row of the area's line (see onTheAreasLine),
-    //   and both edits show their scroll bars, which the plain edit's taller lines would show
-    //   sooner, narrowing the width its text wraps to (see keepScrollBarsAlike). The plain
+    //   and from the first such text on, both edits show their scroll bars, which the plain
+    //   edit's taller lines would show sooner, narrowing the width its text wraps to (see
+    //   keepScrollBarsAlike). The plain
     //   edit's taller lines also bring its cursor into view at other lines, so in such texts its
     //   view is set to the area's after every action. A move by the view there (a click, a
     //   drag, Up, Down, Page Up, Page Down) that leaves the text as it was can still end
@@ -97,20 +98,21 @@ class EditPair {
     //   characters sit in its store (a removal joins the last one only if the characters of
     //   both were inserted one right after the other; an insertion only if nothing was inserted
     //   since the last one, even text undone again), which the area follows only in part. Both
-    //   edits then start again from the area's text and selection, without history.
+    //   edits then start again from the area's text, selection and view, without history.
     // - ViewPlacesTheCursorElsewhere: a move by the view that leaves the text as it was can end
     //   with the cursor or the anchor elsewhere than in the plain edit: Up, Down, Page Up and
     //   Page Down (with or without Shift) where the area holds the lines they pass in other
     //   blocks (a key typed splits its block before the cursor's line); a Shift+click soon after
-    //   a double click, with edits and scrolling between the two. The plain edit's selection is
-    //   then set to the area's.
+    //   a double click, with edits and scrolling between the two. The plain edit's selection,
+    //   and its view, are then set to the area's.
 
   private:
     void applyAsIs(const EditAction& action);
-    // Shows both scroll bars, or lets each show as needed (see TallCharacterRaisesItsParagraph).
+    // Shows both scroll bars from the first text that needs it on (see
+    // TallCharacterRaisesItsParagraph).
     void keepScrollBarsAlike();
-    // Gives the plain edit the area's cursor and anchor.
-    void selectAsTheArea();
+    // Gives the plain edit the area's cursor and anchor; whether they were elsewhere.
+    bool selectAsTheArea();
     // Brings the plain edit in line where `action` showed a known difference.
     void alignKnownDifferences(const EditAction& action, const QString& plainTextBefore,
                                int plainCursorBefore, const QString& areaTextBefore,
@@ -119,6 +121,7 @@ class EditPair {
     std::unique_ptr<TypingArea> area_;
     std::unique_ptr<QPlainTextEdit> plain_;
     QString composition_;  // what an input method shows uncommitted, if anything
+    bool barsAlwaysShown_ = false;
 };
 
 }  // namespace tapwise::fuzz
