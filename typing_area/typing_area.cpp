@@ -31,19 +31,30 @@
 namespace tapwise {
 
 // Marks the area as handling an event of its own: the cursor is kept off breaks by the handler
-// itself, and the edits are settled when it is done. If the view scrolled down to follow the
-// cursor meanwhile, it is put where a plain edit would have put it. Neither throws.
+// itself, and the edits are settled when it is done. The view is then put where a plain edit
+// would have put it: after an edit, the line at the top before it, moved only to bring the
+// cursor into view; otherwise, if the view scrolled down to follow the cursor, as a plain edit
+// scrolls. Neither throws.
 class TypingArea::Handling {
   public:
     explicit Handling(TypingArea& area)
-        : area_(area), outermost_(!area.handling_), top_(area.verticalScrollBar()->value()) {
+        : area_(area),
+          outermost_(!area.handling_),
+          top_(area.verticalScrollBar()->value()),
+          topLine_(outermost_ ? area.topParagraphLine() : std::pair{0, 0}) {
         area.handling_ = true;
         if (outermost_) area.paged_ = false;
     }
     ~Handling() {
         if (!outermost_) return;
+        const bool edited = area_.typed_->isUnsettled();
         area_.settle();
-        if (!area_.paged_ && area_.verticalScrollBar()->value() > top_) area_.scrollAsPlainEdit();
+        if (edited) {
+            area_.showParagraphLine(topLine_.first, topLine_.second);
+            area_.followCursor();
+        } else if (!area_.paged_ && area_.verticalScrollBar()->value() > top_) {
+            area_.scrollAsPlainEdit();
+        }
         area_.handling_ = false;
         area_.reportCursor();
     }
@@ -53,7 +64,8 @@ class TypingArea::Handling {
   private:
     TypingArea& area_;
     bool outermost_;
-    int top_;  // the vertical scroll bar's value before the event
+    int top_;                      // the vertical scroll bar's value before the event
+    std::pair<int, int> topLine_;  // the paragraph and its line at the top before the event
 };
 
 namespace {
@@ -765,15 +777,15 @@ void TypingArea::settle() {
     if (changed) {
         showParagraphLine(paragraph, line);
         keepCursorOffBreaks(Landing::Forward);
-        // Wrapped as one paragraph, the cursor's line can fall outside the view, which a plain
-        // edit brings it back into after each key.
-        if (!handling_) return;
-        const QRect cursorRect = this->cursorRect();
-        if (cursorRect.top() < 0) {
-            showAtTop(typedCursorPosition());
-        } else if (cursorRect.bottom() >= viewport()->height()) {
-            scrollAsPlainEdit();
-        }
+    }
+}
+
+void TypingArea::followCursor() {
+    const QRect cursorRect = this->cursorRect();
+    if (cursorRect.top() < 0) {
+        showAtTop(typedCursorPosition());
+    } else if (cursorRect.bottom() >= viewport()->height()) {
+        scrollAsPlainEdit();
     }
 }
 
@@ -874,8 +886,8 @@ std::pair<int, int> TypingArea::topParagraphLine() const {
 }
 
 void TypingArea::showParagraphLine(int typedParagraphStart, int line) {
-    const QTextBlock first =
-        document()->findBlock(typed_->breaks().documentPosition(typedParagraphStart));
+    const QTextBlock first = document()->findBlock(
+        typed_->breaks().documentPosition(std::min(typedParagraphStart, typedLength())));
     verticalScrollBar()->setValue(first.firstLineNumber() + line);
 }
 

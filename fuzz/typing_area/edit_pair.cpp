@@ -128,6 +128,11 @@ bool stoppedAtStaleBottom(QPlainTextEdit& edit) {
     return false;
 }
 
+// The number of the block that holds the first line `edit` shows.
+int topBlockNumber(const QPlainTextEdit& edit) {
+    return edit.document()->findBlockByLineNumber(edit.verticalScrollBar()->value()).blockNumber();
+}
+
 // Whether a press at `point` falls inside the plain edit's selection, where a press and a move
 // start dragging the selection. A drag runs its own event loop until a real button comes up, so
 // the fuzzer never starts one.
@@ -365,16 +370,16 @@ void EditPair::apply(const EditAction& action) {
         default:
             break;
     }
-    const QString plainTextBefore = plain_->toPlainText();
-    const int plainCursorBefore = plain_->textCursor().position();
-    const QString areaTextBefore = area_->typedText();
+    const Before before{plain_->toPlainText(), plain_->textCursor().position(), area_->typedText(),
+                        topBlockNumber(*plain_)};
     applyAsIs(action);
     keepScrollBarsAlike();
-    const bool plainAtStaleBottom = stoppedAtStaleBottom(*plain_);
+    // StaleLineCounts and TopBlockGoes
+    const bool plainViewAstray =
+        stoppedAtStaleBottom(*plain_) || before.plainTopBlock >= plain_->document()->blockCount();
     layOutWhole(*area_);
     layOutWhole(*plain_);
-    alignKnownDifferences(action, plainTextBefore, plainCursorBefore, areaTextBefore,
-                          plainAtStaleBottom);
+    alignKnownDifferences(action, before, plainViewAstray);
     switch (action.kind) {
         case Kind::Compose:
             composition_ = action.text;
@@ -401,9 +406,8 @@ void EditPair::apply(const EditAction& action) {
     }
 }
 
-void EditPair::alignKnownDifferences(const EditAction& action, const QString& plainTextBefore,
-                                     int plainCursorBefore, const QString& areaTextBefore,
-                                     bool plainAtStaleBottom) {
+void EditPair::alignKnownDifferences(const EditAction& action, const Before& before,
+                                     bool plainViewAstray) {
     using Kind = EditAction::Kind;
     // What the two edits still do through the event loop is done first.
     QCoreApplication::processEvents();
@@ -411,19 +415,19 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
     // SilentUndoStep: the plain edit is given Ctrl+Z (or Ctrl+Shift+Z) again, over as many such
     // steps as lie in a row.
     for (int again = 0;
-         again < kSilentStepsInARow && replayed && plain_->toPlainText() == plainTextBefore &&
-         plain_->textCursor().position() == plainCursorBefore &&
-         area_->typedText() != areaTextBefore;
+         again < kSilentStepsInARow && replayed && plain_->toPlainText() == before.plainText &&
+         plain_->textCursor().position() == before.plainCursor &&
+         area_->typedText() != before.areaText;
          ++again) {
         act(*plain_, action, {}, {});
         QCoreApplication::processEvents();
-        plainAtStaleBottom = stoppedAtStaleBottom(*plain_);
+        plainViewAstray = plainViewAstray || stoppedAtStaleBottom(*plain_);
         layOutWhole(*plain_);  // StaleLineCounts
     }
 
     // SilentUndoStep, where the area's history holds such a step too
-    if (replayed && plain_->toPlainText() == plainTextBefore &&
-        area_->typedText() == areaTextBefore) {
+    if (replayed && plain_->toPlainText() == before.plainText &&
+        area_->typedText() == before.areaText) {
         selectAsTheArea();
     }
 
@@ -449,15 +453,15 @@ void EditPair::alignKnownDifferences(const EditAction& action, const QString& pl
                                   (action.key == Qt::Key_Up || action.key == Qt::Key_Down ||
                                    action.key == Qt::Key_PageUp || action.key == Qt::Key_PageDown));
     // The plain edit's view, which followed its own cursor, then follows the area's.
-    const bool placedElsewhere = placedByTheView && plain_->toPlainText() == plainTextBefore &&
-                                 area_->typedText() == areaTextBefore &&
+    const bool placedElsewhere = placedByTheView && plain_->toPlainText() == before.plainText &&
+                                 area_->typedText() == before.areaText &&
                                  area_->typedText() == plain_->toPlainText() && selectAsTheArea();
 
-    // TallCharacterRaisesItsParagraph, StaleLineCounts, UndoStepsDiffer and
+    // TallCharacterRaisesItsParagraph, StaleLineCounts, TopBlockGoes, UndoStepsDiffer and
     // ViewPlacesTheCursorElsewhere: the plain edit's view is set to the area's. What an edit still
     // does through the event loop may scroll it again, so the two views are brought in line until
     // they stay so.
-    const bool viewsAlign = restarted || placedElsewhere || plainAtStaleBottom ||
+    const bool viewsAlign = restarted || placedElsewhere || plainViewAstray ||
                             raisesItsParagraph(plain_->toPlainText());
     for (int round = 0; round < 3 && viewsAlign && area_->typedText() == plain_->toPlainText() &&
                         area_->typedCursorPosition() == plain_->textCursor().position() &&

@@ -91,6 +91,14 @@ class EditPair {
     //   area, whose changed blocks are laid out at once, shows the cursor's line where a plain
     //   edit laid out throughout would. After such an action the plain edit's view is set to
     //   the area's (see stoppedAtStaleBottom).
+    // - TopBlockGoes: a text edit keeps the number of the block at the top of its view. Where an
+    //   action leaves fewer blocks than that (an undo that joins the paragraph at the top with
+    //   the one above it), the plain edit places its view by that number, which no longer
+    //   stands for a block, without a change of its scroll bar's value being signalled; seen:
+    //   the cursor's line at the top, where bringing the cursor into view from the view before
+    //   would put it at the bottom, as the area does. The area's blocks are other than the plain
+    //   edit's, so it cannot lose its top block where the plain edit does. After such an action
+    //   the plain edit's view is set to the area's.
     //
     // Faults of the typing area that are not mended yet:
     // - UndoStepsDiffer: an undo or a redo can take back more or less text than the plain
@@ -113,10 +121,18 @@ class EditPair {
     void keepScrollBarsAlike();
     // Gives the plain edit the area's cursor and anchor; whether they were elsewhere.
     bool selectAsTheArea();
-    // Brings the plain edit in line where `action` showed a known difference.
-    void alignKnownDifferences(const EditAction& action, const QString& plainTextBefore,
-                               int plainCursorBefore, const QString& areaTextBefore,
-                               bool plainAtStaleBottom);
+    // What the two edits held before an action.
+    struct Before {
+        QString plainText;
+        int plainCursor = 0;
+        QString areaText;
+        int plainTopBlock = 0;  // the number of the plain edit's block at the top of its view
+    };
+    // Brings the plain edit in line where `action` showed a known difference; `plainViewAstray`
+    // where the plain edit's view went where only its own bookkeeping takes it (see
+    // StaleLineCounts and TopBlockGoes).
+    void alignKnownDifferences(const EditAction& action, const Before& before,
+                               bool plainViewAstray);
 
     std::unique_ptr<TypingArea> area_;
     std::unique_ptr<QPlainTextEdit> plain_;

@@ -167,8 +167,7 @@ class TypingArea final : public QPlainTextEdit {
     void dropAsClicked(QDropEvent* event);
     void replay(std::optional<int> cursor);
     // Settles the edits made so far, keeping the same line of the same paragraph at the top of
-    // the view; while the area handles an event, then brings the cursor back into view if its
-    // line moved out of it.
+    // the view.
     void settle();
     void scheduleSettle();
     void resplit();
@@ -184,6 +183,8 @@ class TypingArea final : public QPlainTextEdit {
     // Puts at the top of the view the line that a plain edit holding the typed text would put
     // there to bring the cursor into view from above.
     void scrollAsPlainEdit();
+    // Brings the cursor's line into view, if it is outside, as a plain edit does after a key.
+    void followCursor();
     // Tells an assistive technology, if one listens, of a change of the typed text or of a move
     // of the typed cursor or selection.
     void reportTypedEdit(int from, const QString& removed, const QString& added);
