@@ -781,12 +781,11 @@ void TypingArea::settle() {
 }
 
 void TypingArea::followCursor() {
-    const QRect cursorRect = this->cursorRect();
-    if (cursorRect.top() < 0) {
-        showAtTop(typedCursorPosition());
-    } else if (cursorRect.bottom() >= viewport()->height()) {
-        scrollAsPlainEdit();
-    }
+    // The text edit underneath decides, by the same rule as a plain edit, whether the cursor is
+    // out of view; scrolled down, the view is put where a plain edit would scroll to.
+    const int top = verticalScrollBar()->value();
+    ensureCursorVisible();
+    if (verticalScrollBar()->value() > top) scrollAsPlainEdit();
 }
 
 void TypingArea::scheduleSettle() {

@@ -19,6 +19,7 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 #include "sample_text.h"
 #include "typing_area.h"
@@ -126,6 +127,17 @@ bool stoppedAtStaleBottom(QPlainTextEdit& edit) {
         if (block.isVisible() && block.layout()->lineCount() == 0) return true;
     }
     return false;
+}
+
+// LinesOffByAFraction (see EditPair): whether the views are a line apart where the area shows
+// the cursor's line against the top or bottom edge of its view, where the plain edit's lines,
+// a pixel off, may fall outside it.
+bool cursorOnTheViewsEdge(const TypingArea& area, const QPlainTextEdit& plain) {
+    if (std::abs(area.verticalScrollBar()->value() - plain.verticalScrollBar()->value()) != 1) {
+        return false;
+    }
+    const QRect cursor = area.cursorRect();
+    return cursor.top() <= 1 || cursor.bottom() >= area.viewport()->height() - 2;
 }
 
 // The number of the block that holds the first line `edit` shows.
@@ -462,6 +474,7 @@ void EditPair::alignKnownDifferences(const EditAction& action, const Before& bef
     // does through the event loop may scroll it again, so the two views are brought in line until
     // they stay so.
     const bool viewsAlign = restarted || placedElsewhere || plainViewAstray ||
+                            cursorOnTheViewsEdge(*area_, *plain_) ||
                             raisesItsParagraph(plain_->toPlainText());
     for (int round = 0; round < 3 && viewsAlign && area_->typedText() == plain_->toPlainText() &&
                         area_->typedCursorPosition() == plain_->textCursor().position() &&
