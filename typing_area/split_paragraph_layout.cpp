@@ -40,6 +40,8 @@ void SplitParagraphLayout::documentChanged(int from, int charsRemoved, int chars
         static_cast<void>(blockBoundingRect(block));  // lays it out
         if (block == last) break;
     }
+    // The size the plain layout told counted those blocks' lines as they were before.
+    emit documentSizeChanged(documentSize());
 }
 
 void SplitParagraphLayout::alignAsWrapped(const QTextBlock& block) const {
