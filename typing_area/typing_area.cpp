@@ -38,10 +38,7 @@ namespace tapwise {
 class TypingArea::Handling {
   public:
     explicit Handling(TypingArea& area)
-        : area_(area),
-          outermost_(!area.handling_),
-          top_(area.verticalScrollBar()->value()),
-          topLine_(outermost_ ? area.topParagraphLine() : std::pair{0, 0}) {
+        : area_(area), outermost_(!area.handling_), top_(area.verticalScrollBar()->value()) {
         area.handling_ = true;
         if (outermost_) area.paged_ = false;
     }
@@ -50,7 +47,7 @@ class TypingArea::Handling {
         const bool edited = area_.typed_->isUnsettled();
         area_.settle();
         if (edited) {
-            area_.showParagraphLine(topLine_.first, topLine_.second);
+            area_.verticalScrollBar()->setValue(top_);
             area_.followCursor();
         } else if (!area_.paged_ && area_.verticalScrollBar()->value() > top_) {
             area_.scrollAsPlainEdit();
@@ -64,8 +61,7 @@ class TypingArea::Handling {
   private:
     TypingArea& area_;
     bool outermost_;
-    int top_;                      // the vertical scroll bar's value before the event
-    std::pair<int, int> topLine_;  // the paragraph and its line at the top before the event
+    int top_;  // the vertical scroll bar's value before the event
 };
 
 namespace {
@@ -767,15 +763,16 @@ void TypingArea::settle() {
     if (composing()) return;
     if (resplitWaits_) resplit();
     if (!typed_->isUnsettled()) return;
-    // A plain edit keeps the same line of the same paragraph at the top while text changes.
-    const auto [paragraph, line] = topParagraphLine();
+    // Settling moves no line from above the top of the view to below it or back: the view keeps
+    // its place by counting lines, as a plain edit's does.
+    const int top = verticalScrollBar()->value();
     bool changed = false;
     {
         const QScopedValueRollback handling(handling_, true);
         changed = typed_->settle(textCursor().position());
     }
     if (changed) {
-        showParagraphLine(paragraph, line);
+        verticalScrollBar()->setValue(top);
         keepCursorOffBreaks(Landing::Forward);
     }
 }

@@ -166,8 +166,7 @@ class TypingArea final : public QPlainTextEdit {
     void moveWithinArea(QDropEvent* event);
     void dropAsClicked(QDropEvent* event);
     void replay(std::optional<int> cursor);
-    // Settles the edits made so far, keeping the same line of the same paragraph at the top of
-    // the view.
+    // Settles the edits made so far, keeping the same line at the top of the view.
     void settle();
     void scheduleSettle();
     void resplit();
