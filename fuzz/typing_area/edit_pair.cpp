@@ -129,15 +129,17 @@ bool stoppedAtStaleBottom(QPlainTextEdit& edit) {
     return false;
 }
 
-// LinesOffByAFraction (see EditPair): whether the views are a line apart where the area shows
-// the cursor's line against the top or bottom edge of its view, where the plain edit's lines,
+// LinesOffByAFraction (see EditPair): whether the views are a line apart where either edit
+// shows the cursor's line against the top or bottom edge of its view, where the other's lines,
 // a pixel off, may fall outside it.
 bool cursorOnTheViewsEdge(const TypingArea& area, const QPlainTextEdit& plain) {
     if (std::abs(area.verticalScrollBar()->value() - plain.verticalScrollBar()->value()) != 1) {
         return false;
     }
-    const QRect cursor = area.cursorRect();
-    return cursor.top() <= 1 || cursor.bottom() >= area.viewport()->height() - 2;
+    const auto onTheEdge = [](const QPlainTextEdit& edit, QRect cursor) {
+        return cursor.top() <= 1 || cursor.bottom() >= edit.viewport()->height() - 2;
+    };
+    return onTheEdge(area, area.cursorRect()) || onTheEdge(plain, plain.cursorRect());
 }
 
 // The number of the block that holds the first line `edit` shows.

@@ -51,8 +51,8 @@ class EditPair {
     //   paragraph in one block, the area in several that start at line starts, so the same
     //   arithmetic can draw the plain edit's lines a pixel or a few higher than the area's. A
     //   click on the row where one of the plain edit's lines ends and the next starts is moved
-    //   off that row (see offLineBoundaries). Where the area shows the cursor's line against the
-    //   top or bottom edge of the view, the plain edit's line, a pixel further out, may be
+    //   off that row (see offLineBoundaries). Where either edit shows the cursor's line against
+    //   the top or bottom edge of the view, the other's line, a pixel further out, may be
     //   outside it and scrolled into view by a line; the plain edit's view is then set to the
     //   area's (see cursorOnTheViewsEdge).
     // - SilentUndoStep: after Enter, the plain edit's history can hold a step that undoes or
