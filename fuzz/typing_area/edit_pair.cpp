@@ -119,6 +119,13 @@ void layOutWhole(QPlainTextEdit& edit) {
     }
 }
 
+// StaleScrollRange (see EditPair): works out the range and page of the plain edit's scroll bar
+// from its lines as they are now, as it does itself when its text's size changes.
+void workOutScrollRange(QPlainTextEdit& plain) {
+    QAbstractTextDocumentLayout& layout = *plain.document()->documentLayout();
+    emit layout.documentSizeChanged(layout.documentSize());
+}
+
 // StaleLineCounts (see EditPair): whether `edit` brought its cursor into view while it counted
 // blocks it had not laid out as one line each, and stopped at the bottom of that shorter text.
 bool stoppedAtStaleBottom(QPlainTextEdit& edit) {
@@ -393,6 +400,7 @@ void EditPair::apply(const EditAction& action) {
         stoppedAtStaleBottom(*plain_) || before.plainTopBlock >= plain_->document()->blockCount();
     layOutWhole(*area_);
     layOutWhole(*plain_);
+    workOutScrollRange(*plain_);
     alignKnownDifferences(action, before, plainViewAstray);
     switch (action.kind) {
         case Kind::Compose:
@@ -437,6 +445,7 @@ void EditPair::alignKnownDifferences(const EditAction& action, const Before& bef
         QCoreApplication::processEvents();
         plainViewAstray = plainViewAstray || stoppedAtStaleBottom(*plain_);
         layOutWhole(*plain_);  // StaleLineCounts
+        workOutScrollRange(*plain_);
     }
 
     // SilentUndoStep, where the area's history holds such a step too

@@ -94,6 +94,13 @@ class EditPair {
     //   area, whose changed blocks are laid out at once, shows the cursor's line where a plain
     //   edit laid out throughout would. After such an action the plain edit's view is set to
     //   the area's (see stoppedAtStaleBottom).
+    // - StaleScrollRange: a text edit works out its scroll bar's range and page from the heights
+    //   of its lines only when its text's line count or its size changes. Where an edit makes
+    //   lines taller or shorter without adding or taking one (seen: a combining mark that raises
+    //   every line of its paragraph, see TallCharacterRaisesItsParagraph), the plain edit keeps
+    //   the range of its old lines, and the wheel stops a line before its end. The area works
+    //   its range out after every change. After each action, the plain edit's range is worked
+    //   out again (see workOutScrollRange).
     // - TopBlockGoes: a text edit keeps the number of the block at the top of its view. Where an
     //   action leaves fewer blocks than that (an undo that joins the paragraph at the top with
     //   the one above it), the plain edit places its view by that number, which no longer
