@@ -55,15 +55,27 @@ void SplitParagraphLayout::alignAsWrapped(const QTextBlock& block) const {
     if (last.x() != margin) return;
     // An input method's text is in the layout, not in the block; lines laid out before the
     // block last changed can reach past its text.
-    const QString text = block.text();
     if (!layout->preeditAreaText().isEmpty()) return;
-    const int end = std::min(last.textStart() + last.textLength(), static_cast<int>(text.size()));
-    int visible = end;
-    while (visible > last.textStart() && text.at(visible - 1).isSpace()) --visible;
-    // The part of the line's width that its closing spaces take, which the text layout of the
-    // running Qt may count where a wrapped line's would not; they hang to the line's left.
-    const qreal words = qAbs(last.cursorToX(last.textStart()) - last.cursorToX(visible));
-    const qreal hanging = last.naturalTextWidth() - words;
+    const QString text = block.text();
+    const int start = last.textStart();
+    const int end = std::min(start + last.textLength(), static_cast<int>(text.size()));
+    // The line as the whole paragraph lays it out, wrapped before the next block's text. A text
+    // layout counts the spaces that end a block in its last line's width, but not those where
+    // a line wraps, and the width sets where a right-aligned line sits. Which of the line's
+    // ends the spaces take depends on the runs of each direction in it, so the wrapped line is
+    // laid out rather than its parts measured.
+    QTextLayout wrapped(text.mid(start, end - start) + block.next().text(),
+                        document()->defaultFont(), paintDevice());
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    wrapped.setTextOption(option);
+    wrapped.beginLayout();
+    QTextLine line = wrapped.createLine();
+    line.setLineWidth(last.width());
+    wrapped.endLayout();
+    if (line.textLength() != end - start) return;  // the paragraph does not wrap there
+    // What the block's line counts beyond the wrapped one hangs to the line's left.
+    const qreal hanging = last.naturalTextWidth() - line.naturalTextWidth();
     if (hanging > 0.01) last.setPosition(QPointF(margin - hanging, last.y()));
 }
 

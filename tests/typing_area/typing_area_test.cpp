@@ -282,6 +282,10 @@ void TypingAreaTest::drawsAndHitsLikeOneParagraph_data() {
     QTest::newRow("set right to left")
         << "set"
         << QStringLiteral(u"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd ").repeated(300);
+    // A right-to-left paragraph of left-to-right words, where a block can end with a line of
+    // left-to-right words whose closing space the paragraph's direction puts at its left end.
+    QTest::newRow("right-to-left word at a line start")
+        << "right-to-left word at a line start" << QStringLiteral(u"\u0645 ") + drillText(3000);
 }
 
 void TypingAreaTest::drawsAndHitsLikeOneParagraph() {
@@ -289,12 +293,25 @@ void TypingAreaTest::drawsAndHitsLikeOneParagraph() {
     QFETCH(QString, text);
     both([&](QPlainTextEdit& edit) {
         edit.setCursorWidth(0);  // whichever has the focus would show its cursor
-        if (how == u"set") {
-            edit.setPlainText(text);
-        } else {
+        if (how == u"type") {
             type(edit, text);
+        } else {
+            edit.setPlainText(text);
         }
     });
+    if (how == u"right-to-left word at a line start") {
+        // The first line start past 250 characters gets a right-to-left word too
+        // long to go on the line before: the area can break its blocks only there.
+        const QTextBlock paragraph = plain_->document()->firstBlock();
+        plain_->document()->documentLayout()->blockBoundingRect(paragraph);  // lays it out
+        const QTextLayout& lines = *paragraph.layout();
+        int lineStart = 0;
+        for (int i = 0; i < lines.lineCount() && lineStart < 250; ++i) {
+            lineStart = lines.lineAt(i).textStart();
+        }
+        text.insert(lineStart, QString(30, QChar(0x0645)) + u' ');
+        both([&text](QPlainTextEdit& edit) { edit.setPlainText(text); });
+    }
     QVERIFY(edit().document()->blockCount() > 1);
     QCOMPARE(area_->verticalScrollBar()->maximum(), plain_->verticalScrollBar()->maximum());
     // Every line at the top of the view in turn.
