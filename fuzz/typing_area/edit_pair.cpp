@@ -480,15 +480,13 @@ void EditPair::alignKnownDifferences(const EditAction& action, const Before& bef
                                  area_->typedText() == before.areaText &&
                                  area_->typedText() == plain_->toPlainText() && selectAsTheArea();
 
-    // TallCharacterRaisesItsParagraph, StaleLineCounts, TopBlockGoes, UndoStepsDiffer,
-    // ViewPlacesTheCursorElsewhere and ViewFollowsADropElsewhere: the plain edit's view is set
-    // to the area's. What an edit still
-    // does through the event loop may scroll it again, so the two views are brought in line until
-    // they stay so.
+    // TallCharacterRaisesItsParagraph, StaleLineCounts, TopBlockGoes, UndoStepsDiffer and
+    // ViewPlacesTheCursorElsewhere: the plain edit's view is set to the area's. What an edit
+    // still does through the event loop may scroll it again, so the two views are brought in
+    // line until they stay so.
     const bool viewsAlign = restarted || placedElsewhere || plainViewAstray ||
                             cursorOnTheViewsEdge(*area_, *plain_) ||
-                            raisesItsParagraph(plain_->toPlainText()) ||
-                            action.kind == Kind::Drop;  // ViewFollowsADropElsewhere
+                            raisesItsParagraph(plain_->toPlainText());
     for (int round = 0; round < 3 && viewsAlign && area_->typedText() == plain_->toPlainText() &&
                         area_->typedCursorPosition() == plain_->textCursor().position() &&
                         area_->typedAnchor() == plain_->textCursor().anchor();

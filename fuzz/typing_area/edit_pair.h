@@ -123,10 +123,6 @@ class EditPair {
     //   blocks (a key typed splits its block before the cursor's line); a Shift+click soon after
     //   a double click, with edits and scrolling between the two. The plain edit's selection,
     //   and its view, are then set to the area's.
-    // - ViewFollowsADropElsewhere: after a drop near the end of the text, the area can show the
-    //   cursor a line further down than the plain edit given the same text as a paste there (seen
-    //   on Qt 6.8: the area's view at 2, the plain edit's at 1, the cursor on the last line). After
-    //   a drop the plain edit's view is set to the area's.
 
   private:
     void applyAsIs(const EditAction& action);
