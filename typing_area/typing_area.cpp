@@ -772,6 +772,17 @@ void TypingArea::settle() {
         changed = typed_->settle(textCursor().position());
     }
     if (changed) {
+        // The cursor kept the column it had for Up and Down in the blocks before they changed
+        // under it; a plain edit, whose lines are laid out as the edit is made, takes them from
+        // where the cursor shows after it.
+        QTextCursor cursor = textCursor();
+        const int position = cursor.position();
+        cursor.setPosition(cursor.anchor());
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        {
+            const QScopedValueRollback handling(handling_, true);
+            setTextCursor(cursor);
+        }
         verticalScrollBar()->setValue(top);
         keepCursorOffBreaks(Landing::Forward);
     }

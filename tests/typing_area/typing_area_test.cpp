@@ -382,6 +382,9 @@ void TypingAreaTest::editsNearABreakReflowLikeOneParagraph() {
     both([&keys](QPlainTextEdit& edit) { keys.simulate(&edit); });
     compareBoth();
     QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+    // Up goes from the column the cursor shows at after the edit, which may have moved its line.
+    keyIntoBoth(Qt::Key_Up);
+    QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
 }
 
 void TypingAreaTest::widthChangesKeepTextAndLines_data() {
