@@ -118,11 +118,11 @@ class EditPair {
     //   since the last one, even text undone again), which the area follows only in part. Both
     //   edits then start again from the area's text, selection and view, without history.
     // - ViewPlacesTheCursorElsewhere: a move by the view that leaves the text as it was can end
-    //   with the cursor or the anchor elsewhere than in the plain edit: Up, Down, Page Up and
-    //   Page Down (with or without Shift) where the area holds the lines they pass in other
-    //   blocks (a key typed splits its block before the cursor's line); a Shift+click soon after
-    //   a double click, with edits and scrolling between the two. The plain edit's selection,
-    //   and its view, are then set to the area's.
+    //   with the cursor or the anchor elsewhere than in the plain edit. Seen: a Shift+click soon
+    //   after a double or triple click, with edits, undos or scrolling between the two. Up,
+    //   Down, Page Up and Page Down (with or without Shift), which once went elsewhere where an
+    //   edit had changed the blocks under the cursor, are left out with them. The plain edit's
+    //   selection, and its view, are then set to the area's.
 
   private:
     void applyAsIs(const EditAction& action);
