@@ -17,6 +17,7 @@
 #include <QTimerEvent>
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 #include "continuation_breaks.h"
@@ -114,7 +115,6 @@ TypingArea::TypingArea(QWidget* parent)
     // Edits that reach the document past the area's own handlers: the program setting the text,
     // a menu entry, a screen reader.
     connect(typed_, &TypedDocument::edited, this, [this] {
-        tripleClickedParagraph_.reset();
         if (!handling_) scheduleSettle();
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
@@ -527,19 +527,20 @@ void TypingArea::mousePressEvent(QMouseEvent* event) {
     const bool leftButton = event->button() == Qt::LeftButton;
     // Only Shift held: a press that extends the selection rather than placing the cursor.
     const bool extends = leftButton && event->modifiers() == Qt::ShiftModifier;
-    if (tripleClick) tripleClickTimer_.stop();
     // The text edit underneath tells a triple click by the press's place relative to the first
     // block shown, which here can be another block than at the double click once the view
-    // scrolled. A press that it would take as a triple click and the area does not is passed on
-    // while no distance counts as near, as the single press it is: it places the cursor or,
-    // with Shift, extends the selection from the double-clicked word, not by blocks.
-    const bool falseTripleClick =
-        leftButton && !tripleClick && tripleClickTimer_.isActive() &&
+    // scrolled. Where it would tell otherwise than the area, it is given the area's answer
+    // through the distance that counts as near: a triple click is passed on while any distance
+    // does, and a press that is not one while none does, as the single press it is (it places
+    // the cursor or, with Shift, extends the selection).
+    const bool nearForTheEditUnderneath =
+        tripleClickTimer_.isActive() &&
         (event->position() - contentOffset() - doubleClickInContent_).manhattanLength() <
             QApplication::startDragDistance();
-    if (falseTripleClick) {
+    if (tripleClick) tripleClickTimer_.stop();
+    if (leftButton && tripleClick != nearForTheEditUnderneath) {
         const int near = QApplication::startDragDistance();
-        QApplication::setStartDragDistance(0);
+        QApplication::setStartDragDistance(tripleClick ? std::numeric_limits<int>::max() : 0);
         QPlainTextEdit::mousePressEvent(event);
         QApplication::setStartDragDistance(near);
     } else {
@@ -548,16 +549,23 @@ void TypingArea::mousePressEvent(QMouseEvent* event) {
     if (tripleClick) {
         selectWholeParagraphs();
         // An empty paragraph at the end of the text gives nothing to extend from.
-        if (typedAnchor() != typedCursorPosition()) {
-            tripleClickedParagraph_ = std::minmax(typedAnchor(), typedCursorPosition());
+        tripleClickedParagraph_ = QTextCursor();
+        if (textCursor().hasSelection()) {
+            tripleClickedParagraph_ = QTextCursor(document());
+            tripleClickedParagraph_.setPosition(textCursor().selectionStart());
+            tripleClickedParagraph_.setPosition(textCursor().selectionEnd(),
+                                                QTextCursor::KeepAnchor);
         }
+        pressMayDrag_ = false;
         return;
     }
-    if (extends && tripleClickedParagraph_) {
+    if (extends && tripleClickedParagraph_.hasSelection()) {
         extendByParagraphs(typedPositionAt(event->position().toPoint()));
         return;
     }
-    if (leftButton && !extends) tripleClickedParagraph_.reset();
+    // A press without Shift either placed the cursor or, on the selection, kept it for a drag.
+    pressMayDrag_ = leftButton && !extends && textCursor().hasSelection();
+    if (leftButton && !extends && !pressMayDrag_) tripleClickedParagraph_ = QTextCursor();
     keepCursorOffBreaks(Landing::Click);
 }
 
@@ -567,7 +575,8 @@ void TypingArea::mouseMoveEvent(QMouseEvent* event) {
     // A drag does not scroll the view to the cursor: only leaving the view scrolls it (on a
     // timer, as in a plain edit). Setting the cursor here would.
     const int top = verticalScrollBar()->value();
-    if (tripleClickedParagraph_ && event->buttons().testFlag(Qt::LeftButton)) {
+    if (tripleClickedParagraph_.hasSelection() && !pressMayDrag_ &&
+        event->buttons().testFlag(Qt::LeftButton)) {
         extendByParagraphs(typedPositionAt(event->position().toPoint()));
     } else {
         keepCursorOffBreaks(Landing::Click);
@@ -583,7 +592,7 @@ void TypingArea::mouseReleaseEvent(QMouseEvent* event) {
 
 void TypingArea::mouseDoubleClickEvent(QMouseEvent* event) {
     Handling handling(*this);
-    tripleClickedParagraph_.reset();
+    pressMayDrag_ = false;
     QPlainTextEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && textCursor().hasSelection()) {
         // The word under the pointer, whole even where it runs across a break.
@@ -632,7 +641,9 @@ void TypingArea::timerEvent(QTimerEvent* event) {
 }
 
 void TypingArea::extendByParagraphs(int typedPosition) {
-    const auto [start, end] = *tripleClickedParagraph_;
+    const ContinuationBreaks& breaks = typed_->breaks();
+    const int start = breaks.typedPosition(tripleClickedParagraph_.selectionStart());
+    const int end = breaks.typedPosition(tripleClickedParagraph_.selectionEnd());
     if (typedPosition >= start && typedPosition <= end) {
         setTypedSelection(start, end);
     } else if (typedPosition < start) {
@@ -735,7 +746,6 @@ void TypingArea::redo() { replay(typed_->redo()); }
 
 void TypingArea::replay(std::optional<int> cursor) {
     if (!cursor) return;
-    tripleClickedParagraph_.reset();
     Handling handling(*this);
     QTextCursor caret(document());
     caret.setPosition(*cursor);

@@ -36,6 +36,10 @@ constexpr int kTopRowsLeftOut = 4;
 // row (see SilentUndoStep in EditPair): an Enter after an undone Enter leaves two.
 constexpr int kSilentStepsInARow = 3;
 
+// Milliseconds waited past the double-click interval, so that both edits' triple-click timers,
+// started a little after the harness's clock, have run out (see TripleClickNearInTheTopBlock).
+constexpr int kTimerSlack = 50;
+
 // A point of the viewport the plain edit shows; the same pixel is used for both edits, so a
 // difference in their viewports shows as a difference in what the action did.
 QPoint pixelOf(ViewPoint point, const QPlainTextEdit& plain) {
@@ -368,6 +372,11 @@ EditPair::EditPair()
 
 EditPair::~EditPair() = default;
 
+EditPair::Views EditPair::viewsNow() const {
+    return {area_->verticalScrollBar()->value(), topLineStart(*area_),
+            plain_->verticalScrollBar()->value(), topLineStart(*plain_)};
+}
+
 void EditPair::apply(const EditAction& action) {
     using Kind = EditAction::Kind;
     switch (action.kind) {
@@ -391,9 +400,22 @@ void EditPair::apply(const EditAction& action) {
         default:
             break;
     }
+    // TripleClickNearInTheTopBlock
+    const bool presses = action.kind == Kind::Click || action.kind == Kind::DoubleClick ||
+                         action.kind == Kind::TripleClick || action.kind == Kind::Drag;
+    const int interval = QApplication::doubleClickInterval();
+    if (presses && doubleClicked_.isValid() && !doubleClicked_.hasExpired(interval) &&
+        viewsNow() != viewsAtDoubleClick_) {
+        QTest::qWait(static_cast<int>(interval - doubleClicked_.elapsed()) + kTimerSlack);
+        QCoreApplication::processEvents();
+    }
     const Before before{plain_->toPlainText(), plain_->textCursor().position(), area_->typedText(),
                         topBlockNumber(*plain_)};
     applyAsIs(action);
+    if (action.kind == Kind::DoubleClick) {
+        doubleClicked_.start();
+        viewsAtDoubleClick_ = viewsNow();
+    }
     keepScrollBarsAlike();
     // StaleLineCounts and TopBlockGoes
     const bool plainViewAstray =
@@ -468,20 +490,21 @@ void EditPair::alignKnownDifferences(const EditAction& action, const Before& bef
         selectAsTheArea();
     }
 
-    // ViewPlacesTheCursorElsewhere, and TallCharacterRaisesItsParagraph: the plain edit's taller
-    // lines take a move by the view elsewhere.
+    // TallCharacterRaisesItsParagraph: the plain edit's taller lines take a move by the view
+    // elsewhere, and its view, which followed its own cursor, then follows the area's.
     const bool placedByTheView = action.kind == Kind::Click || action.kind == Kind::DoubleClick ||
                                  action.kind == Kind::TripleClick || action.kind == Kind::Drag ||
                                  (action.kind == Kind::Key &&
                                   (action.key == Qt::Key_Up || action.key == Qt::Key_Down ||
                                    action.key == Qt::Key_PageUp || action.key == Qt::Key_PageDown));
-    // The plain edit's view, which followed its own cursor, then follows the area's.
-    const bool placedElsewhere = placedByTheView && plain_->toPlainText() == before.plainText &&
-                                 area_->typedText() == before.areaText &&
-                                 area_->typedText() == plain_->toPlainText() && selectAsTheArea();
+    const bool placedElsewhere =
+        placedByTheView &&
+        (raisesItsParagraph(before.plainText) || raisesItsParagraph(plain_->toPlainText())) &&
+        plain_->toPlainText() == before.plainText && area_->typedText() == before.areaText &&
+        area_->typedText() == plain_->toPlainText() && selectAsTheArea();
 
-    // TallCharacterRaisesItsParagraph, StaleLineCounts, TopBlockGoes, UndoStepsDiffer and
-    // ViewPlacesTheCursorElsewhere: the plain edit's view is set to the area's. What an edit
+    // TallCharacterRaisesItsParagraph, StaleLineCounts, TopBlockGoes and UndoStepsDiffer: the
+    // plain edit's view is set to the area's. What an edit
     // still does through the event loop may scroll it again, so the two views are brought in
     // line until they stay so.
     const bool viewsAlign = restarted || placedElsewhere || plainViewAstray ||

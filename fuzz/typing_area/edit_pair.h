@@ -4,6 +4,7 @@
 // a screen reader can observe of the two must be the same.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QString>
 #include <memory>
@@ -75,8 +76,8 @@ class EditPair {
     //   edit's taller lines also bring its cursor into view at other lines, so in such texts its
     //   view is set to the area's after every action. A move by the view there (a click, a
     //   drag, Up, Down, Page Up, Page Down) that leaves the text as it was can still end
-    //   elsewhere in the plain edit, whose lines are taller; the plain edit's selection is then
-    //   set to the area's (as for ViewPlacesTheCursorElsewhere).
+    //   elsewhere in the plain edit, whose lines are taller; the plain edit's selection, and its
+    //   view, are then set to the area's.
     // - DropScrollsBeforeItsLayout: a text edit inserts dropped text inside an edit block and
     //   brings the cursor into view before the block ends, while its layout has not yet seen the
     //   text: a drop in the middle of the view can scroll the plain edit (a paste at the same
@@ -109,6 +110,13 @@ class EditPair {
     //   would put it at the bottom, as the area does. The area's blocks are other than the plain
     //   edit's, so it cannot lose its top block where the plain edit does. After such an action
     //   the plain edit's view is set to the area's.
+    // - TripleClickNearInTheTopBlock: a text edit tells a triple click by how far the press is
+    //   from the double click, each measured from the top of the first block shown then. Where
+    //   the view scrolled between the two, or an edit changed that block, a press far from the
+    //   double click on the screen can count as near, and one at the same place as far. The
+    //   area tells by the place in the view, and takes no press as a triple click once the view
+    //   scrolled. After a double click, a press that would come within the double-click
+    //   interval, with either view moved since, waits until the interval has run out.
     //
     // Faults of the typing area that are not mended yet:
     // - UndoStepsDiffer: an undo or a redo can take back more or less text than the plain
@@ -117,14 +125,17 @@ class EditPair {
     //   both were inserted one right after the other; an insertion only if nothing was inserted
     //   since the last one, even text undone again), which the area follows only in part. Both
     //   edits then start again from the area's text, selection and view, without history.
-    // - ViewPlacesTheCursorElsewhere: a move by the view that leaves the text as it was can end
-    //   with the cursor or the anchor elsewhere than in the plain edit. Seen: a Shift+click soon
-    //   after a double or triple click, with edits, undos or scrolling between the two. Up,
-    //   Down, Page Up and Page Down (with or without Shift), which once went elsewhere where an
-    //   edit had changed the blocks under the cursor, are left out with them. The plain edit's
-    //   selection, and its view, are then set to the area's.
 
   private:
+    // Where each edit's view stood, as a triple click tells nearness by it.
+    struct Views {
+        int areaValue = 0;
+        int areaTop = 0;
+        int plainValue = 0;
+        int plainTop = 0;
+        bool operator==(const Views&) const = default;
+    };
+    [[nodiscard]] Views viewsNow() const;
     void applyAsIs(const EditAction& action);
     // Shows both scroll bars from the first text that needs it on (see
     // TallCharacterRaisesItsParagraph).
@@ -148,6 +159,8 @@ class EditPair {
     std::unique_ptr<QPlainTextEdit> plain_;
     QString composition_;  // what an input method shows uncommitted, if anything
     bool barsAlwaysShown_ = false;
+    QElapsedTimer doubleClicked_;  // since the last double click (see TripleClickNearInTheTopBlock)
+    Views viewsAtDoubleClick_;
 };
 
 }  // namespace tapwise::fuzz

@@ -814,6 +814,22 @@ void TypingAreaTest::afterATripleClickTheMouseExtendsByParagraphs_data() {
     list.addMouseMove(below);
     list.addMouseRelease(Qt::LeftButton, Qt::ShiftModifier, below);
     QTest::newRow("Shift+drag") << list;
+    // A press on the selection may start a drag, and leaves the paragraph to extend from.
+    list.clear();
+    list.addMouseDClick(Qt::LeftButton, Qt::NoModifier, same);
+    list.addMouseClick(Qt::LeftButton, Qt::ShiftModifier, above);
+    QTest::newRow("a double click on the paragraph, then Shift+click") << list;
+    // An edit moves the paragraph with the text rather than ending it.
+    list.clear();
+    list.addKeyClick(Qt::Key_Right);
+    list.addKeyClicks(QStringLiteral("b"));
+    list.addMouseClick(Qt::LeftButton, Qt::ShiftModifier, above);
+    QTest::newRow("typing after it, then Shift+click") << list;
+    list.clear();
+    list.addKeyClick(Qt::Key_Left);
+    list.addKeyClick(Qt::Key_Backspace);
+    list.addMouseClick(Qt::LeftButton, Qt::ShiftModifier, above);
+    QTest::newRow("a deletion in it, then Shift+click") << list;
 }
 
 void TypingAreaTest::afterATripleClickTheMouseExtendsByParagraphs() {

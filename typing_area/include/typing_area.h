@@ -45,6 +45,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QTextCursor>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -199,16 +200,20 @@ class TypingArea final : public QPlainTextEdit {
     std::unique_ptr<PlainScrollProbe> scrollProbe_;
     // A press soon after a double click, near it in the text (at the same place of the view,
     // the view not scrolled), is a triple click, however many presses came between; it selects
-    // the whole paragraph under it. From then until a press without Shift
-    // or a change of the text, a drag or a Shift+click extends the selection from that
-    // paragraph by whole paragraphs. The paragraph in typed positions, with its break.
+    // the whole paragraph at the cursor. From then until a press places the cursor, a drag or a
+    // Shift+click extends the selection from that paragraph by whole paragraphs, as in a plain
+    // edit: a press that may start dragging the selection, a double click and edits keep it.
     // Runs from a double click for the double-click interval, as a plain edit's does: it ends
     // when its timer event is delivered.
     QBasicTimer tripleClickTimer_;
     QPointF doubleClickAt_;
     QPointF doubleClickInContent_;  // where the text edit underneath saw the double click
     int doubleClickScroll_ = 0;
-    std::optional<std::pair<int, int>> tripleClickedParagraph_;
+    // The triple-clicked paragraph, with its break, selected from its start. A cursor in the
+    // document, so that edits move it as they move the text; without a selection once a press
+    // has placed the cursor or an edit has taken the paragraph's text.
+    QTextCursor tripleClickedParagraph_;
+    bool pressMayDrag_ = false;  // the last press was on the selection and left it
     // The typed cursor and anchor last reported to an assistive technology.
     int reportedCursor_ = 0;
     int reportedAnchor_ = 0;
