@@ -527,6 +527,8 @@ void TypingArea::mousePressEvent(QMouseEvent* event) {
     const bool leftButton = event->button() == Qt::LeftButton;
     // Only Shift held: a press that extends the selection rather than placing the cursor.
     const bool extends = leftButton && event->modifiers() == Qt::ShiftModifier;
+    const int anchorBefore = typedAnchor();
+    const int cursorBefore = typedCursorPosition();
     // The text edit underneath tells a triple click by the press's place relative to the first
     // block shown, which here can be another block than at the double click once the view
     // scrolled. Where it would tell otherwise than the area, it is given the area's answer
@@ -563,21 +565,36 @@ void TypingArea::mousePressEvent(QMouseEvent* event) {
         extendByParagraphs(typedPositionAt(event->position().toPoint()));
         return;
     }
+    if (extends && doubleClickedWord_.hasSelection()) {
+        if (!extendByWords(typedPositionAt(event->position().toPoint()), event->position().x())) {
+            setTypedSelection(anchorBefore, cursorBefore);
+        }
+        return;
+    }
     // A press without Shift either placed the cursor or, on the selection, kept it for a drag.
     pressMayDrag_ = leftButton && !extends && textCursor().hasSelection();
-    if (leftButton && !extends && !pressMayDrag_) tripleClickedParagraph_ = QTextCursor();
+    if (leftButton && !extends && !pressMayDrag_) {
+        tripleClickedParagraph_ = QTextCursor();
+        doubleClickedWord_ = QTextCursor();
+    }
     keepCursorOffBreaks(Landing::Click);
 }
 
 void TypingArea::mouseMoveEvent(QMouseEvent* event) {
     Handling handling(*this);
+    const int anchorBefore = typedAnchor();
+    const int cursorBefore = typedCursorPosition();
     QPlainTextEdit::mouseMoveEvent(event);
     // A drag does not scroll the view to the cursor: only leaving the view scrolls it (on a
     // timer, as in a plain edit). Setting the cursor here would.
     const int top = verticalScrollBar()->value();
-    if (tripleClickedParagraph_.hasSelection() && !pressMayDrag_ &&
-        event->buttons().testFlag(Qt::LeftButton)) {
+    const bool extends = !pressMayDrag_ && event->buttons().testFlag(Qt::LeftButton);
+    if (extends && tripleClickedParagraph_.hasSelection()) {
         extendByParagraphs(typedPositionAt(event->position().toPoint()));
+    } else if (extends && doubleClickedWord_.hasSelection()) {
+        if (!extendByWords(typedPositionAt(event->position().toPoint()), event->position().x())) {
+            setTypedSelection(anchorBefore, cursorBefore);
+        }
     } else {
         keepCursorOffBreaks(Landing::Click);
     }
@@ -594,19 +611,19 @@ void TypingArea::mouseDoubleClickEvent(QMouseEvent* event) {
     Handling handling(*this);
     pressMayDrag_ = false;
     QPlainTextEdit::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && textCursor().hasSelection()) {
-        // The word under the pointer, whole even where it runs across a break.
-        const int clicked = typed_->breaks().typedPosition(
-            cursorForPosition(event->position().toPoint()).position());
+    if (event->button() == Qt::LeftButton) {
+        // The word at the place a plain edit hits (at the end of a line before a break, the
+        // text edit underneath hits after the line's closing space, where no word is), whole
+        // even where it runs across a break; only the cursor, there, if no word is.
+        const int clicked = typedPositionAt(event->position().toPoint());
         const auto [anchor, position] = actInParagraph(*typed_, clicked, [](QTextCursor& cursor) {
             cursor.select(QTextCursor::WordUnderCursor);
         });
-        if (anchor != position) {
-            // A double click selects without scrolling, which setting the cursor would do.
-            const int top = verticalScrollBar()->value();
-            setTypedSelection(anchor, position);
-            verticalScrollBar()->setValue(top);
-        }
+        // A double click selects without scrolling, which setting the cursor would do.
+        const int top = verticalScrollBar()->value();
+        setTypedSelection(anchor, position);
+        verticalScrollBar()->setValue(top);
+        doubleClickedWord_ = textCursor();
     }
     if (event->button() == Qt::LeftButton) {
         tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
@@ -652,6 +669,25 @@ void TypingArea::extendByParagraphs(int typedPosition) {
         setTypedSelection(start,
                           std::min(typedParagraphAt(typedPosition).second + 1, typedLength()));
     }
+}
+
+bool TypingArea::extendByWords(int typedPosition, qreal x) {
+    const ContinuationBreaks& breaks = typed_->breaks();
+    const int start = breaks.typedPosition(doubleClickedWord_.selectionStart());
+    const int end = breaks.typedPosition(doubleClickedWord_.selectionEnd());
+    if (typedPosition >= start && typedPosition <= end) {
+        setTypedSelection(start, end);
+        return true;
+    }
+    // As in a plain edit, only a pointer over a word that lies on one line moves the selection.
+    const auto [wordStart, wordEnd] = typedWordAt(typedPosition);
+    if (wordStart == wordEnd) return false;
+    const QPointF startPoint = typedCursorPoint(wordStart);
+    const QPointF endPoint = typedCursorPoint(wordEnd);
+    if (startPoint.y() != endPoint.y() || x < startPoint.x() || x > endPoint.x()) return false;
+    setTypedSelection(typedPosition < start ? end : start,
+                      x - startPoint.x() < endPoint.x() - x ? wordStart : wordEnd);
+    return true;
 }
 
 void TypingArea::contextMenuEvent(QContextMenuEvent* event) {

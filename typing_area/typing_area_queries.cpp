@@ -54,6 +54,18 @@ std::pair<int, int> TypingArea::typedCharacterAt(int position) const {
     });
 }
 
+QPointF TypingArea::typedCursorPoint(int typedPosition) const {
+    QTextCursor cursor(document());
+    cursor.setPosition(
+        typed_->breaks().documentPosition(std::clamp(typedPosition, 0, typedLength())));
+    const QTextBlock block = cursor.block();
+    const int inBlock = cursor.position() - block.position();
+    const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+    const QPointF origin = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+    if (!line.isValid()) return origin;
+    return origin + QPointF(line.cursorToX(inBlock), line.y());
+}
+
 QRect TypingArea::typedCursorRect(int position) const {
     QTextCursor cursor(document());
     cursor.setPosition(typed_->breaks().documentPosition(std::clamp(position, 0, typedLength())));

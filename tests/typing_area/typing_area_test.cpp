@@ -159,6 +159,8 @@ class TypingAreaTest : public QObject {
     void tripleClickSelectsTheWholeParagraph();
     void aClickAfterScrollingIsASingleClick_data();
     void aClickAfterScrollingIsASingleClick();
+    void aDoubleClickRightOfALineSelectsItsLastWord_data();
+    void aDoubleClickRightOfALineSelectsItsLastWord();
     void aDragStaysWhereTheViewIs();
     void afterATripleClickTheMouseExtendsByParagraphs_data();
     void afterATripleClickTheMouseExtendsByParagraphs();
@@ -768,6 +770,37 @@ void TypingAreaTest::aClickAfterScrollingIsASingleClick() {
     QVERIFY(plain_->verticalScrollBar()->value() > 0);
     QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
     QCOMPARE(area_->typedAnchor(), plain_->textCursor().anchor());
+}
+
+void TypingAreaTest::aDoubleClickRightOfALineSelectsItsLastWord_data() {
+    QTest::addColumn<QTestEventList>("after");  // on the viewport, after the double click
+    QTest::newRow("double click") << QTestEventList();
+    QTestEventList list;
+    list.addMouseClick(Qt::LeftButton, Qt::ShiftModifier, QPoint(100, 60));
+    QTest::newRow("then Shift+click below") << list;
+    list.clear();
+    list.addMouseClick(Qt::LeftButton, Qt::ShiftModifier, QPoint(20, 4));
+    QTest::newRow("then Shift+click on the same line") << list;
+}
+
+void TypingAreaTest::aDoubleClickRightOfALineSelectsItsLastWord() {
+    QFETCH(QTestEventList, after);
+    // Right of a wrapped line's end, a plain edit hits before the space the line wrapped at, at
+    // the end of the line's last word; where the area's block ends with the line, after that
+    // space. The first lines shown are the last ones of the first block.
+    both([](QPlainTextEdit& edit) { edit.setPlainText(drillText(1600)); });
+    const QTextBlock first = edit().document()->firstBlock();
+    QVERIFY(first.next().isValid() && first.layout()->lineCount() > 1);
+    const int lastLineOfTheBlock = first.layout()->lineCount() - 1;
+    both([&](QPlainTextEdit& edit) { edit.verticalScrollBar()->setValue(lastLineOfTheBlock); });
+    const QPoint rightOfTheFirstLine(edit().viewport()->width() - 2, 4);
+    both([&](QPlainTextEdit& edit) {
+        QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, rightOfTheFirstLine);
+        after.simulate(edit.viewport());
+    });
+    QVERIFY(plain_->textCursor().hasSelection());
+    QCOMPARE(area_->typedAnchor(), plain_->textCursor().anchor());
+    QCOMPARE(area_->typedCursorPosition(), plain_->textCursor().position());
 }
 
 void TypingAreaTest::aDragStaysWhereTheViewIs() {

@@ -164,6 +164,12 @@ class TypingArea final : public QPlainTextEdit {
     void selectWholeParagraphs();
     // Selects from the triple-clicked paragraph to the whole paragraph at `typedPosition`.
     void extendByParagraphs(int typedPosition);
+    // Selects from the double-clicked word to the nearer end of the word at `typedPosition`,
+    // where the pointer, at `x` in the viewport, is over that word; false, selecting nothing,
+    // where it is not.
+    bool extendByWords(int typedPosition, qreal x);
+    // The cursor's x at `typedPosition` and the top of its line, in viewport coordinates.
+    [[nodiscard]] QPointF typedCursorPoint(int typedPosition) const;
     void moveWithinArea(QDropEvent* event);
     void dropAsClicked(QDropEvent* event);
     void replay(std::optional<int> cursor);
@@ -213,6 +219,10 @@ class TypingArea final : public QPlainTextEdit {
     // document, so that edits move it as they move the text; without a selection once a press
     // has placed the cursor or an edit has taken the paragraph's text.
     QTextCursor tripleClickedParagraph_;
+    // The double-clicked word, selected from its start, kept as the paragraph is: a Shift+click
+    // or a drag then extends the selection from it by words, unless a paragraph was
+    // triple-clicked since.
+    QTextCursor doubleClickedWord_;
     bool pressMayDrag_ = false;  // the last press was on the selection and left it
     // The typed cursor and anchor last reported to an assistive technology.
     int reportedCursor_ = 0;
