@@ -57,11 +57,14 @@ void TypedHistory::record(const TypedEdit& reported, EditKind kind,
                                : reported;
     if (edit.removed == 0 && edit.added.isEmpty()) return;
     const bool removedBreak = removesBreak(edit);
+    bool newStep = true;
     if (stepDepth_ > 0 && !stepOpen_) {
         // A step of several edits opens where its first edit is (see below).
         moveCursor(edit.from);
         cursor_.beginEditBlock();
         stepOpen_ = true;
+    } else if (stepOpen_ || joins(edit, kind)) {
+        newStep = false;
     }
     // Every edit is made in an edit block: outside one, a cursor lays out the paragraph it is
     // in, which here is as long as the typed paragraph. So the document never merges two edits
@@ -69,7 +72,7 @@ void TypedHistory::record(const TypedEdit& reported, EditKind kind,
     // joins that step's edit block.
     if (stepOpen_) {
         cursor_.beginEditBlock();
-    } else if (joins(edit, kind)) {
+    } else if (!newStep) {
         cursor_.joinPreviousEditBlock();
     } else {
         // Started where the step's change is: a block started elsewhere would also record the
@@ -94,11 +97,30 @@ void TypedHistory::record(const TypedEdit& reported, EditKind kind,
     }
     cursor_.endEditBlock();
 
+    // The places of the characters removed: those of the whole run where this removal joins
+    // the last one.
+    const int last = edit.removed > 0 ? place(edit.from + edit.removed - 1) : 0;
+    int storeStart =
+        edit.removed > 0 && inOneRun(edit.from, edit.removed) ? place(edit.from) : last;
+    int storeEnd = last + 1;
+    if (!newStep && openEnd_ && !openEnd_->insertion) {
+        storeStart = std::min(storeStart, openEnd_->storeStart);
+        storeEnd = std::max(storeEnd, openEnd_->storeEnd);
+    }
+    const StoreEdit inStore = storeEdit(edit);
+    if (newStep || undoneFrom_ == 0) {
+        storeSteps_.resize(undoneFrom_);
+        storeSteps_.push_back({inStore});
+        undoneFrom_ = storeSteps_.size();
+    } else {
+        storeSteps_[undoneFrom_ - 1].push_back(inStore);
+    }
+
     // A single insertion joins a step that ended with an insertion right before it, even one
     // made in an edit block (a paste); a single removal joins removals right next to it.
     if (edit.added.isEmpty()) {
         openEnd_ = kind == EditKind::Deleting && !removedBreak
-                       ? std::optional(OpenEnd{false, edit.from})
+                       ? std::optional(OpenEnd{false, edit.from, storeStart, storeEnd})
                        : std::nullopt;
     } else if (edit.added.back() != QChar(QChar::ParagraphSeparator)) {
         openEnd_ = OpenEnd{true, edit.from + static_cast<int>(edit.added.size())};
@@ -151,13 +173,54 @@ bool TypedHistory::joins(const TypedEdit& edit, EditKind kind) const {
     }
     if (kind == EditKind::Deleting && edit.added.isEmpty()) {
         // Backspace removes before the last removal, Delete at it; a paragraph break removed
-        // is a step of its own.
-        return !openEnd_->insertion &&
-               (openEnd_->position == edit.from + edit.removed ||
-                openEnd_->position == edit.from) &&
-               !removesBreak(edit);
+        // is a step of its own. The characters must sit next to the last ones in the store.
+        if (openEnd_->insertion || removesBreak(edit) || !inOneRun(edit.from, edit.removed)) {
+            return false;
+        }
+        if (openEnd_->position == edit.from + edit.removed) {
+            return place(edit.from + edit.removed - 1) + 1 == openEnd_->storeStart;
+        }
+        return openEnd_->position == edit.from && place(edit.from) == openEnd_->storeEnd;
     }
     return false;
+}
+
+bool TypedHistory::inOneRun(int from, int length) const {
+    for (int i = from + 1; i < from + length; ++i) {
+        if (place(i) != place(i - 1) + 1) return false;
+    }
+    return true;
+}
+
+TypedHistory::StoreEdit TypedHistory::storeEdit(const TypedEdit& edit) {
+    StoreEdit done{edit.from, {}, {}};
+    const auto at = store_.begin() + edit.from;
+    done.removed.assign(at, at + edit.removed);
+    store_.erase(at, at + edit.removed);
+    done.added.resize(static_cast<std::size_t>(edit.added.size()));
+    for (int& place : done.added) place = storeLength_++;
+    store_.insert(store_.begin() + edit.from, done.added.begin(), done.added.end());
+    return done;
+}
+
+void TypedHistory::replayInStore(bool undo) {
+    if (undo ? undoneFrom_ == 0 : undoneFrom_ >= storeSteps_.size()) return;
+    if (undo) --undoneFrom_;
+    const std::vector<StoreEdit>& step = storeSteps_[undoneFrom_];
+    const auto replace = [this](const StoreEdit& edit, const std::vector<int>& out,
+                                const std::vector<int>& in) {
+        const auto at = store_.begin() + edit.from;
+        store_.erase(at, at + static_cast<std::ptrdiff_t>(out.size()));
+        store_.insert(store_.begin() + edit.from, in.begin(), in.end());
+    };
+    if (undo) {
+        for (auto edit = step.rbegin(); edit != step.rend(); ++edit) {
+            replace(*edit, edit->added, edit->removed);
+        }
+    } else {
+        for (const StoreEdit& edit : step) replace(edit, edit.removed, edit.added);
+        ++undoneFrom_;
+    }
 }
 
 bool TypedHistory::removesBreak(const TypedEdit& edit) const {
@@ -180,6 +243,10 @@ void TypedHistory::reset(const QString& text) {
     cursor_ = QTextCursor(&document_);
     openEnd_.reset();
     stepEnds_.clear();
+    store_.resize(static_cast<std::size_t>(length()));
+    for (int& place : store_) place = storeLength_++;
+    storeSteps_.clear();
+    undoneFrom_ = 0;
 }
 
 std::optional<HistoryStep> TypedHistory::undo() { return replay(true); }
@@ -197,6 +264,7 @@ std::optional<HistoryStep> TypedHistory::replay(bool undo) {
         document_.redo(&cursor_);
     }
     replaying_ = false;
+    if (replayed_) replayInStore(undo);
     const auto steps = static_cast<std::size_t>(document_.availableUndoSteps());
     openEnd_.reset();
     if (steps > 0 && steps <= stepEnds_.size()) {

@@ -76,6 +76,15 @@ class TypedHistory final : public QObject {
     struct OpenEnd {
         bool insertion = false;  // an insertion ending at `position`, else a removal at it
         int position = 0;
+        // For a removal: the places in the store (see store_) of the characters it removed.
+        int storeStart = 0;
+        int storeEnd = 0;
+    };
+    // What one edit did to the places in the store.
+    struct StoreEdit {
+        int from = 0;
+        std::vector<int> removed;
+        std::vector<int> added;
     };
 
     // `edit` without the characters at its start and end that it leaves as they were.
@@ -85,6 +94,15 @@ class TypedHistory final : public QObject {
     [[nodiscard]] bool removesBreak(const TypedEdit& edit) const;
     // Keeps openEnd_ as the end of the step now on top of the undo stack.
     void rememberOpenEnd();
+    // Makes `edit` in the store's places, the text it adds taking new ones.
+    [[nodiscard]] StoreEdit storeEdit(const TypedEdit& edit);
+    [[nodiscard]] int place(int position) const {
+        return store_[static_cast<std::size_t>(position)];
+    }
+    // Whether the characters from `from` on for `length` sit one after the other in the store.
+    [[nodiscard]] bool inOneRun(int from, int length) const;
+    // Takes back, or makes again, what a step did to the places in the store.
+    void replayInStore(bool undo);
     void moveCursor(int position);
     [[nodiscard]] std::optional<HistoryStep> replay(bool undo);
     // Calls `read` with a cursor that selects the range, without laying out its paragraph.
@@ -104,8 +122,18 @@ class TypedHistory final : public QObject {
     };
     std::vector<StepEnd> stepEnds_;
     int insertions_ = 0;
-    int stepDepth_ = 0;      // how many beginStep() calls wait for their endStep()
-    bool stepOpen_ = false;  // the step's edit block, opened at its first edit
+    // Where each typed character sits in the store of a text document that had the same edits:
+    // a document appends all text it inserts to its store, never reuses a place, and puts text
+    // back in its old places on an undo or a redo. It joins a removal to the last one only
+    // where their characters sat next to each other there.
+    std::vector<int> store_;
+    int storeLength_ = 0;  // places taken so far
+    // What each step did to the places, for the steps on the undo stack (the first
+    // storeSteps_) and those that can be redone (the rest).
+    std::vector<std::vector<StoreEdit>> storeSteps_;
+    std::size_t undoneFrom_ = 0;  // how many of storeSteps_ are on the undo stack
+    int stepDepth_ = 0;           // how many beginStep() calls wait for their endStep()
+    bool stepOpen_ = false;       // the step's edit block, opened at its first edit
     // The changes that an undo or a redo made, as the document reports them.
     std::optional<TypedEdit> replayed_;
     bool replaying_ = false;

@@ -626,6 +626,21 @@ void TypingAreaTest::undoAndRedoTakeTheSameSteps_data() {
         test.keyIntoBoth(Qt::Key_Home);
         test.both([](QPlainTextEdit& edit) { paste(edit, QStringLiteral("more words ")); });
     });
+    // Backspace over letters that were not typed one after the other.
+    QTest::newRow("Backspace over a letter typed in between") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(300));
+        test.keyIntoBoth(Qt::Key_Left);
+        test.typeIntoBoth(QStringLiteral("X"));
+        test.keyIntoBoth(Qt::Key_End);
+        for (int i = 0; i < 4; ++i) test.keyIntoBoth(Qt::Key_Backspace);
+    });
+    QTest::newRow("Delete over a letter typed in between") << std::function([](Test& test) {
+        test.typeIntoBoth(drillText(300));
+        test.keyIntoBoth(Qt::Key_Left);
+        test.typeIntoBoth(QStringLiteral("X"));
+        for (int i = 0; i < 3; ++i) test.keyIntoBoth(Qt::Key_Left);
+        for (int i = 0; i < 4; ++i) test.keyIntoBoth(Qt::Key_Delete);
+    });
     QTest::newRow("words deleted") << std::function([](Test& test) {
         test.typeIntoBoth(drillText(1000));
         for (int i = 0; i < 5; ++i) test.keyIntoBoth(Qt::Key_Backspace, Qt::ControlModifier);
