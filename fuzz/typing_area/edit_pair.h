@@ -123,8 +123,10 @@ class EditPair {
     //   edit's. The plain edit's document joins two edits into one step by where their
     //   characters sit in its store (a removal joins the last one only if the characters of
     //   both were inserted one right after the other; an insertion only if nothing was inserted
-    //   since the last one, even text undone again), which the area follows only in part. Both
-    //   edits then start again from the area's text, selection and view, without history.
+    //   since the last one, even text undone again). The area follows both rules, but not yet
+    //   everywhere: seen after a composition ended by a double click, and after a drop over a
+    //   selection of the whole text, with typing and undos after it. Both edits then start
+    //   again from the area's text, selection and view, without history.
 
   private:
     // Where each edit's view stood, as a triple click tells nearness by it.
