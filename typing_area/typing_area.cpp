@@ -604,6 +604,17 @@ void TypingArea::mouseMoveEvent(QMouseEvent* event) {
 void TypingArea::mouseReleaseEvent(QMouseEvent* event) {
     Handling handling(*this);
     QPlainTextEdit::mouseReleaseEvent(event);
+    // A release after a press on the selection that did not end in a drop places the cursor
+    // where it is, as a click does: at the place a plain edit hits (right of a line before a
+    // break, the edit underneath hits after the line's closing space).
+    const bool placedByRelease =
+        pressMayDrag_ && event->button() == Qt::LeftButton && !textCursor().hasSelection();
+    if (event->button() == Qt::LeftButton) pressMayDrag_ = false;
+    if (placedByRelease) {
+        const int hit = typedPositionAt(event->position().toPoint());
+        setTypedSelection(hit, hit);
+        return;
+    }
     keepCursorOffBreaks(Landing::Forward);
 }
 
