@@ -548,6 +548,9 @@ void TypingArea::mousePressEvent(QMouseEvent* event) {
     } else {
         QPlainTextEdit::mousePressEvent(event);
     }
+    // A press on the text being composed is the input method's, as in a plain edit; one
+    // elsewhere has ended the composition.
+    if (composing()) return;
     if (tripleClick) {
         selectWholeParagraphs();
         // An empty paragraph at the end of the text gives nothing to extend from.
