@@ -214,9 +214,9 @@ void TypedHistory::replayInStore(bool undo) {
         store_.insert(store_.begin() + edit.from, in.begin(), in.end());
     };
     if (undo) {
-        for (auto edit = step.rbegin(); edit != step.rend(); ++edit) {
-            replace(*edit, edit->added, edit->removed);
-        }
+        // The step's edits taken back last first.
+        std::for_each(step.rbegin(), step.rend(),
+                      [&](const StoreEdit& edit) { replace(edit, edit.added, edit.removed); });
     } else {
         for (const StoreEdit& edit : step) replace(edit, edit.removed, edit.added);
         ++undoneFrom_;
