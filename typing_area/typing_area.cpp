@@ -795,7 +795,12 @@ void TypingArea::undo() { replay(typed_->undo()); }
 void TypingArea::redo() { replay(typed_->redo()); }
 
 void TypingArea::replay(std::optional<int> cursor) {
-    if (!cursor) return;
+    // A text edit brings its cursor into view on every undo and redo, even one that has nothing
+    // to take back.
+    if (!cursor) {
+        ensureCursorVisible();
+        return;
+    }
     Handling handling(*this);
     QTextCursor caret(document());
     caret.setPosition(*cursor);

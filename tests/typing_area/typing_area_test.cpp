@@ -155,6 +155,8 @@ class TypingAreaTest : public QObject {
     void undoAndRedoTakeTheSameSteps();
     void menuUndoesTheTypedText();
     void settingTheTextStartsOver();
+    void undoWithNothingToTakeStillShowsTheCursor_data();
+    void undoWithNothingToTakeStillShowsTheCursor();
     void breaksOutliveAHighlighter();
     void tripleClickSelectsTheWholeParagraph();
     void aClickAfterScrollingIsASingleClick_data();
@@ -718,6 +720,25 @@ void TypingAreaTest::settingTheTextStartsOver() {
     keyIntoBoth(Qt::Key_End, Qt::ControlModifier);
     typeIntoBoth(drillText(300));
     compareBoth();
+}
+
+void TypingAreaTest::undoWithNothingToTakeStillShowsTheCursor_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("undo") << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("redo") << (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+void TypingAreaTest::undoWithNothingToTakeStillShowsTheCursor() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    // A new text has no history; the cursor stays at its start while the view goes to the end.
+    both([](QPlainTextEdit& edit) { edit.setPlainText(drillText(4000)); });
+    both([](QPlainTextEdit& edit) {
+        edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
+    });
+    QVERIFY(area_->verticalScrollBar()->value() > 0);
+    keyIntoBoth(Qt::Key_Z, modifiers);
+    compareBoth();
+    QCOMPARE(area_->verticalScrollBar()->value(), 0);
 }
 
 void TypingAreaTest::breaksOutliveAHighlighter() {
