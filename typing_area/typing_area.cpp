@@ -519,6 +519,10 @@ QVariant TypingArea::inputMethodQuery(Qt::InputMethodQuery query, QVariant argum
 
 void TypingArea::mousePressEvent(QMouseEvent* event) {
     Handling handling(*this);
+    // A press during a composition ends it, which marks the paragraph as changed without
+    // changing its text. Taken as a step of its own, the mark is narrowed to nothing and leaves
+    // no step in the history, as in a plain edit.
+    const auto kind = typed_->editsAs(EditKind::Step);
     // The same test the area makes for its own triple click.
     const bool tripleClick =
         event->button() == Qt::LeftButton && tripleClickTimer_.isActive() &&
@@ -623,6 +627,8 @@ void TypingArea::mouseReleaseEvent(QMouseEvent* event) {
 
 void TypingArea::mouseDoubleClickEvent(QMouseEvent* event) {
     Handling handling(*this);
+    // Ends a composition as a press does (see mousePressEvent).
+    const auto kind = typed_->editsAs(EditKind::Step);
     pressMayDrag_ = false;
     QPlainTextEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) {

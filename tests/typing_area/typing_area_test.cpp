@@ -176,6 +176,8 @@ class TypingAreaTest : public QObject {
     void inputMethodReplacesAcrossABreak();
     void inputMethodCompositionIsKeptWhole();
     void compositionReflowsLikeOneParagraph();
+    void aClickEndingACompositionIsNoUndoStep_data();
+    void aClickEndingACompositionIsNoUndoStep();
     void editsAcrossBreaksKeepTheViewOfAPlainEdit_data();
     void editsAcrossBreaksKeepTheViewOfAPlainEdit();
 
@@ -1111,6 +1113,34 @@ void TypingAreaTest::inputMethodCompositionIsKeptWhole() {
     compareBoth();
     QCOMPARE(area_->typedText(), drillText(1000).insert(300, composed));
     QVERIFY(edit().document()->blockCount() > 1);
+}
+
+void TypingAreaTest::aClickEndingACompositionIsNoUndoStep_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("click") << false;
+    QTest::newRow("double click") << true;
+}
+
+void TypingAreaTest::aClickEndingACompositionIsNoUndoStep() {
+    QFETCH(bool, doubleClick);
+    typeIntoBoth(QStringLiteral("fj"));
+    keyIntoBoth(Qt::Key_Home);
+    both([](QPlainTextEdit& edit) {
+        QInputMethodEvent preedit(QStringLiteral("k"), {});
+        QApplication::sendEvent(&edit, &preedit);
+    });
+    // The click drops what was being composed; the typing before it is still the step on top.
+    both([doubleClick](QPlainTextEdit& edit) {
+        if (doubleClick) {
+            QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, QPoint(40, 5));
+        } else {
+            QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, QPoint(40, 5));
+        }
+    });
+    QCOMPARE(plain_->toPlainText(), QStringLiteral("fj"));
+    keyIntoBoth(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(plain_->toPlainText(), QString());
+    QCOMPARE(area_->typedText(), QString());
 }
 
 void TypingAreaTest::compositionReflowsLikeOneParagraph() {
