@@ -274,7 +274,15 @@ void TypingArea::editByKey(QKeyEvent* event) {
         return;
     }
     stepOntoBreakFor(*event);
+    const bool pagesUp =
+        matchesAny(*event, {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage});
+    const std::optional<PageUp> pageUp = pagesUp ? std::optional(plainPageUp()) : std::nullopt;
     QPlainTextEdit::keyPressEvent(event);
+    if (pageUp) {
+        pageUpAsPlainEdit(*pageUp, event->matches(QKeySequence::SelectPreviousPage)
+                                       ? QTextCursor::KeepAnchor
+                                       : QTextCursor::MoveAnchor);
+    }
     // Paging scrolls by its own rule, not to bring the cursor into view.
     paged_ = matchesAny(*event, {QKeySequence::MoveToPreviousPage, QKeySequence::MoveToNextPage,
                                  QKeySequence::SelectPreviousPage, QKeySequence::SelectNextPage});

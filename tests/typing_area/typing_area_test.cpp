@@ -172,6 +172,8 @@ class TypingAreaTest : public QObject {
     void wordKeysRunTheParagraphsWay();
     void followsTheCursorDownAsOneParagraph_data();
     void followsTheCursorDownAsOneParagraph();
+    void pageUpLandsAsInAPlainEdit_data();
+    void pageUpLandsAsInAPlainEdit();
     void inputMethodSeesTheTypedText();
     void inputMethodReplacesAcrossABreak();
     void inputMethodCompositionIsKeptWhole();
@@ -1020,6 +1022,36 @@ void TypingAreaTest::wordsAreWholeAcrossABreak() {
     const QString copied = QApplication::clipboard()->text();
     QTest::keyClick(area_.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TypingAreaTest::pageUpLandsAsInAPlainEdit_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Page Up") << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Page Up") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void TypingAreaTest::pageUpLandsAsInAPlainEdit() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    // Long paragraphs, which the area holds in several blocks each, with empty ones between.
+    both([](QPlainTextEdit& edit) {
+        edit.setPlainText(drillText(1500) + QStringLiteral("\n\n\n") + drillText(1500) + u'\n' +
+                          drillText(900));
+    });
+    const int bottom = plain_->verticalScrollBar()->maximum();
+    QVERIFY(bottom > 30);
+    // Paged from every line at the top: where the page ends right at the start of the paragraph
+    // at the top, a plain edit goes on to the line before it.
+    for (int top = 1; top <= bottom; ++top) {
+        both([top](QPlainTextEdit& edit) {
+            edit.verticalScrollBar()->setValue(top);
+            QTextCursor cursor = edit.cursorForPosition(QPoint(kWidth / 2, 30));
+            edit.setTextCursor(cursor);
+        });
+        keyIntoBoth(Qt::Key_PageUp, modifiers);
+        QCOMPARE(area_->verticalScrollBar()->value(), plain_->verticalScrollBar()->value());
+        QCOMPARE(typedCursor(*area_), typedCursor(*plain_));
+        QCOMPARE(area_->typedAnchor(), plain_->textCursor().anchor());
+    }
 }
 
 void TypingAreaTest::followsTheCursorDownAsOneParagraph_data() {

@@ -191,6 +191,17 @@ class TypingArea final : public QPlainTextEdit {
     void scrollAsPlainEdit();
     // Brings the cursor's line into view, if it is outside, as a plain edit does after a key.
     void followCursor();
+    // Page Up as a plain edit pages it. The edit underneath walks back over its blocks; a plain
+    // edit over paragraphs, and where the page ends right at the paragraph at the top of the
+    // view, it goes on to the line before that paragraph. Where the two land on different lines,
+    // the view and the cursor go where a plain edit's would.
+    struct PageUp {
+        int topLine = 0;     // the scroll bar's value that a plain edit pages to
+        QTextCursor cursor;  // before the key
+        int cursorTop = 0;   // in the viewport
+    };
+    [[nodiscard]] PageUp plainPageUp();
+    void pageUpAsPlainEdit(const PageUp& page, QTextCursor::MoveMode mode);
     // Tells an assistive technology, if one listens, of a change of the typed text or of a move
     // of the typed cursor or selection.
     void reportTypedEdit(int from, const QString& removed, const QString& added);
