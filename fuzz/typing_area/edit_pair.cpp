@@ -409,8 +409,7 @@ void EditPair::apply(const EditAction& action) {
         QTest::qWait(static_cast<int>(interval - doubleClicked_.elapsed()) + kTimerSlack);
         QCoreApplication::processEvents();
     }
-    const Before before{plain_->toPlainText(), plain_->textCursor().position(), area_->typedText(),
-                        topBlockNumber(*plain_)};
+    const Before before{plain_->toPlainText(), area_->typedText(), topBlockNumber(*plain_)};
     applyAsIs(action);
     if (action.kind == Kind::DoubleClick) {
         doubleClicked_.start();
@@ -460,7 +459,6 @@ void EditPair::alignKnownDifferences(const EditAction& action, const Before& bef
     // steps as lie in a row.
     for (int again = 0;
          again < kSilentStepsInARow && replayed && plain_->toPlainText() == before.plainText &&
-         plain_->textCursor().position() == before.plainCursor &&
          area_->typedText() != before.areaText;
          ++again) {
         act(*plain_, action, {}, {});
@@ -473,20 +471,6 @@ void EditPair::alignKnownDifferences(const EditAction& action, const Before& bef
     // SilentUndoStep, where the area's history holds such a step too
     if (replayed && plain_->toPlainText() == before.plainText &&
         area_->typedText() == before.areaText) {
-        selectAsTheArea();
-    }
-
-    // UndoStepsDiffer: both edits start again from the area's text, without history, and the
-    // plain edit from the area's view.
-    const bool restarted = replayed && area_->typedText() != plain_->toPlainText();
-    if (restarted) {
-        const QString text = area_->typedText();
-        const int anchor = area_->typedAnchor();
-        const int position = area_->typedCursorPosition();
-        for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(area_.get()), plain_.get()}) {
-            edit->setPlainText(text);
-        }
-        area_->setTypedSelection(anchor, position);
         selectAsTheArea();
     }
 
@@ -503,11 +487,10 @@ void EditPair::alignKnownDifferences(const EditAction& action, const Before& bef
         plain_->toPlainText() == before.plainText && area_->typedText() == before.areaText &&
         area_->typedText() == plain_->toPlainText() && selectAsTheArea();
 
-    // TallCharacterRaisesItsParagraph, StaleLineCounts, TopBlockGoes and UndoStepsDiffer: the
-    // plain edit's view is set to the area's. What an edit
-    // still does through the event loop may scroll it again, so the two views are brought in
-    // line until they stay so.
-    const bool viewsAlign = restarted || placedElsewhere || plainViewAstray ||
+    // TallCharacterRaisesItsParagraph, StaleLineCounts and TopBlockGoes: the plain edit's view
+    // is set to the area's. What an edit still does through the event loop may scroll it again,
+    // so the two views are brought in line until they stay so.
+    const bool viewsAlign = placedElsewhere || plainViewAstray ||
                             cursorOnTheViewsEdge(*area_, *plain_) ||
                             raisesItsParagraph(plain_->toPlainText());
     for (int round = 0; round < 3 && viewsAlign && area_->typedText() == plain_->toPlainText() &&

@@ -57,9 +57,10 @@ class EditPair {
     //   outside it and scrolled into view by a line; the plain edit's view is then set to the
     //   area's (see cursorOnTheViewsEdge).
     // - SilentUndoStep: after Enter, the plain edit's history can hold a step that undoes or
-    //   redoes nothing the user can see (two in a row after an Enter that followed an undone
-    //   one), so that a Ctrl+Z seems to do nothing; the area undoes the Enter at once, and the
-    //   plain edit is given Ctrl+Z again until one does something (see kSilentStepsInARow). Where
+    //   redoes nothing in the text (two in a row after an Enter that followed an undone one); it
+    //   only puts the cursor back where the Enter was, so that a Ctrl+Z seems to do nothing
+    //   where the cursor was there already. The area undoes the Enter at once, and the plain
+    //   edit is given Ctrl+Z again until one changes the text (see kSilentStepsInARow). Where
     //   the area's history holds such a step as well (after Enter replaced a selection), undoing it
     //   can leave the two cursors in different places (the plain edit's at the Enter); the
     //   plain edit's selection is then set to the area's.
@@ -117,16 +118,6 @@ class EditPair {
     //   area tells by the place in the view, and takes no press as a triple click once the view
     //   scrolled. After a double click, a press that would come within the double-click
     //   interval, with either view moved since, waits until the interval has run out.
-    //
-    // Faults of the typing area that are not mended yet:
-    // - UndoStepsDiffer: an undo or a redo can take back more or less text than the plain
-    //   edit's. The plain edit's document joins two edits into one step by where their
-    //   characters sit in its store (a removal joins the last one only if the characters of
-    //   both were inserted one right after the other; an insertion only if nothing was inserted
-    //   since the last one, even text undone again). The area follows both rules, but not yet
-    //   everywhere: seen after a composition ended by a double click, and after a drop over a
-    //   selection of the whole text, with typing and undos after it. Both edits then start
-    //   again from the area's text, selection and view, without history.
 
   private:
     // Where each edit's view stood, as a triple click tells nearness by it.
@@ -147,7 +138,6 @@ class EditPair {
     // What the two edits held before an action.
     struct Before {
         QString plainText;
-        int plainCursor = 0;
         QString areaText;
         int plainTopBlock = 0;  // the number of the plain edit's block at the top of its view
     };
