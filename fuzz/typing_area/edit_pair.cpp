@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "lay_out_every_block.h"
 #include "sample_text.h"
 #include "typing_area.h"
 #include "typing_area_invariants.h"
@@ -114,10 +115,10 @@ QPoint onTheAreasLine(const TypingArea& area, const QPlainTextEdit& plain, QPoin
     return {point.x(), y};
 }
 
-// StaleLineCounts (see EditPair) left out: every block is laid out, as
-// scrolling over the whole text would.
-void layOutWhole(QPlainTextEdit& edit) {
-    QTextDocument& document = *edit.document();
+// StaleLineCounts (see EditPair) left out: every block of the plain edit is laid out, as
+// scrolling over the whole text would (layOutEveryBlock does so for the area).
+void layOutWhole(QPlainTextEdit& plain) {
+    QTextDocument& document = *plain.document();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         document.documentLayout()->blockBoundingRect(block);
     }
@@ -419,7 +420,7 @@ void EditPair::apply(const EditAction& action) {
     // StaleLineCounts and TopBlockGoes
     const bool plainViewAstray =
         stoppedAtStaleBottom(*plain_) || before.plainTopBlock >= plain_->document()->blockCount();
-    layOutWhole(*area_);
+    layOutEveryBlock(*area_);
     layOutWhole(*plain_);
     workOutScrollRange(*plain_);
     alignKnownDifferences(action, before, plainViewAstray);

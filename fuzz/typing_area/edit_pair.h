@@ -89,13 +89,13 @@ class EditPair {
     //   the lines of a block that it has not laid out since the block changed as one line, so
     //   until it does, its scroll bar's value can stand for another line than it shows, and the
     //   two edits' estimates differ; after each action (and each Ctrl+Z given to the plain edit
-    //   for SilentUndoStep) the edits' blocks are laid out (see layOutWhole), as scrolling over
-    //   the text would. A plain edit that brings its cursor into view while such blocks count as
-    //   one line each can stop at the bottom of that shorter text (an undo that brings back a
-    //   long paragraph and lines after it), and stays at the bottom once they are laid out; the
-    //   area, whose changed blocks are laid out at once, shows the cursor's line where a plain
-    //   edit laid out throughout would. After such an action the plain edit's view is set to
-    //   the area's (see stoppedAtStaleBottom).
+    //   for SilentUndoStep) the edits' blocks are laid out (see layOutWhole and layOutEveryBlock),
+    //   as scrolling over the text would. A plain edit that brings its cursor into view while such
+    //   blocks count as one line each can stop at the bottom of that shorter text (an undo that
+    //   brings back a long paragraph and lines after it), and stays at the bottom once they are
+    //   laid out; the area, whose changed blocks are laid out at once, shows the cursor's line
+    //   where a plain edit laid out throughout would. After such an action the plain edit's view is
+    //   set to the area's (see stoppedAtStaleBottom).
     // - StaleScrollRange: a text edit works out its scroll bar's range and page from the heights
     //   of its lines only when its text's line count or its size changes. Where an edit makes
     //   lines taller or shorter without adding or taking one (seen: a combining mark that raises
