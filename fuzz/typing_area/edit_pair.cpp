@@ -143,15 +143,30 @@ bool stoppedAtStaleBottom(QPlainTextEdit& edit) {
 
 // LinesOffByAFraction (see EditPair): whether the views are a line apart where either edit
 // shows the cursor's line against the top or bottom edge of its view, where the other's lines,
-// a pixel off, may fall outside it.
+// a few pixels off, may fall outside it.
 bool cursorOnTheViewsEdge(const TypingArea& area, const QPlainTextEdit& plain) {
     if (std::abs(area.verticalScrollBar()->value() - plain.verticalScrollBar()->value()) != 1) {
         return false;
     }
+    // How far from the edge counts as against it: the lines' offset, and the margin a text
+    // edit keeps below its last line (seen: 3 pixels on Qt 6.8).
+    constexpr int kNearTheEdge = 3;
     const auto onTheEdge = [](const QPlainTextEdit& edit, QRect cursor) {
-        return cursor.top() <= 1 || cursor.bottom() >= edit.viewport()->height() - 2;
+        return cursor.top() <= kNearTheEdge ||
+               cursor.bottom() >= edit.viewport()->height() - 1 - kNearTheEdge;
     };
     return onTheEdge(area, area.cursorRect()) || onTheEdge(plain, plain.cursorRect());
+}
+
+// LinesOffByAFraction (see EditPair): whether the two views stand alike and the area's cursor,
+// in the plain edit, is on the line right above or below the plain edit's own.
+bool pagedALineApart(const TypingArea& area, const QPlainTextEdit& plain) {
+    if (area.verticalScrollBar()->value() != plain.verticalScrollBar()->value()) return false;
+    QTextCursor areas = plain.textCursor();
+    areas.setPosition(area.typedCursorPosition());
+    const int apart = std::abs(plain.cursorRect(areas).top() - plain.cursorRect().top());
+    const int line = plain.fontMetrics().lineSpacing();
+    return apart > 0 && apart < line * 3 / 2;
 }
 
 // The number of the block that holds the first line `edit` shows.
@@ -410,7 +425,8 @@ void EditPair::apply(const EditAction& action) {
         QTest::qWait(static_cast<int>(interval - doubleClicked_.elapsed()) + kTimerSlack);
         QCoreApplication::processEvents();
     }
-    const Before before{plain_->toPlainText(), area_->typedText(), topBlockNumber(*plain_)};
+    const Before before{plain_->toPlainText(), area_->typedText(), topBlockNumber(*plain_),
+                        area_->cursorRect().top() != plain_->cursorRect().top()};
     applyAsIs(action);
     if (action.kind == Kind::DoubleClick) {
         doubleClicked_.start();
@@ -487,6 +503,14 @@ void EditPair::alignKnownDifferences(const EditAction& action, const Before& bef
         (raisesItsParagraph(before.plainText) || raisesItsParagraph(plain_->toPlainText())) &&
         plain_->toPlainText() == before.plainText && area_->typedText() == before.areaText &&
         area_->typedText() == plain_->toPlainText() && selectAsTheArea();
+
+    // LinesOffByAFraction
+    const bool paged = action.kind == Kind::Key &&
+                       (action.key == Qt::Key_PageUp || action.key == Qt::Key_PageDown);
+    if (paged && before.linesApart && area_->typedText() == plain_->toPlainText() &&
+        pagedALineApart(*area_, *plain_)) {
+        selectAsTheArea();
+    }
 
     // TallCharacterRaisesItsParagraph, StaleLineCounts and TopBlockGoes: the plain edit's view
     // is set to the area's. What an edit still does through the event loop may scroll it again,

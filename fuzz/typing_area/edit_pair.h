@@ -55,7 +55,9 @@ class EditPair {
     //   off that row (see offLineBoundaries). Where either edit shows the cursor's line against
     //   the top or bottom edge of the view, the other's line, a pixel further out, may be
     //   outside it and scrolled into view by a line; the plain edit's view is then set to the
-    //   area's (see cursorOnTheViewsEdge).
+    //   area's (see cursorOnTheViewsEdge). Page Up and Page Down move the cursor until it is as
+    //   high in the view as it was, so lines a few pixels apart can end the two cursors a line
+    //   apart; the plain edit's cursor is then set to the area's (see pagedALineApart).
     // - SilentUndoStep: after Enter, the plain edit's history can hold a step that undoes or
     //   redoes nothing in the text (two in a row after an Enter that followed an undone one); it
     //   only puts the cursor back where the Enter was, so that a Ctrl+Z seems to do nothing
@@ -139,7 +141,8 @@ class EditPair {
     struct Before {
         QString plainText;
         QString areaText;
-        int plainTopBlock = 0;  // the number of the plain edit's block at the top of its view
+        int plainTopBlock = 0;    // the number of the plain edit's block at the top of its view
+        bool linesApart = false;  // the cursor's line drawn at other heights in the two views
     };
     // Brings the plain edit in line where `action` showed a known difference; `plainViewAstray`
     // where the plain edit's view went where only its own bookkeeping takes it (see
