@@ -174,6 +174,19 @@ int topBlockNumber(const QPlainTextEdit& edit) {
     return edit.document()->findBlockByLineNumber(edit.verticalScrollBar()->value()).blockNumber();
 }
 
+// The number, in its block, of the first line `edit` shows.
+int topLineInBlock(const QPlainTextEdit& edit) {
+    const int line = edit.verticalScrollBar()->value();
+    return line - edit.document()->findBlockByLineNumber(line).firstLineNumber();
+}
+
+// TopBlockGoes (see EditPair): whether the plain edit, its blocks laid out, no longer has the
+// line it showed at the top, by the numbers of its block and of the line in it.
+bool topLineGoes(const QPlainTextEdit& plain, int topBlock, int topLine) {
+    const QTextBlock block = plain.document()->findBlockByNumber(topBlock);
+    return !block.isValid() || block.lineCount() <= topLine;
+}
+
 // Whether a press at `point` falls inside the plain edit's selection, where a press and a move
 // start dragging the selection. A drag runs its own event loop until a real button comes up, so
 // the fuzzer never starts one.
@@ -426,6 +439,7 @@ void EditPair::apply(const EditAction& action) {
         QCoreApplication::processEvents();
     }
     const Before before{plain_->toPlainText(), area_->typedText(), topBlockNumber(*plain_),
+                        topLineInBlock(*plain_),
                         area_->cursorRect().top() != plain_->cursorRect().top()};
     applyAsIs(action);
     if (action.kind == Kind::DoubleClick) {
@@ -434,12 +448,13 @@ void EditPair::apply(const EditAction& action) {
     }
     keepScrollBarsAlike();
     // StaleLineCounts and TopBlockGoes
-    const bool plainViewAstray =
-        stoppedAtStaleBottom(*plain_) || before.plainTopBlock >= plain_->document()->blockCount();
+    const bool staleBottom = stoppedAtStaleBottom(*plain_);
     layOutEveryBlock(*area_);
     layOutWhole(*plain_);
     workOutScrollRange(*plain_);
-    alignKnownDifferences(action, before, plainViewAstray);
+    alignKnownDifferences(
+        action, before,
+        staleBottom || topLineGoes(*plain_, before.plainTopBlock, before.plainTopLine));
     switch (action.kind) {
         case Kind::Compose:
             composition_ = action.text;

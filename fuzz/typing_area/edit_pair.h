@@ -105,14 +105,15 @@ class EditPair {
     //   the range of its old lines, and the wheel stops a line before its end. The area works
     //   its range out after every change. After each action, the plain edit's range is worked
     //   out again (see workOutScrollRange).
-    // - TopBlockGoes: a text edit keeps the number of the block at the top of its view. Where an
-    //   action leaves fewer blocks than that (an undo that joins the paragraph at the top with
-    //   the one above it), the plain edit places its view by that number, which no longer
-    //   stands for a block, without a change of its scroll bar's value being signalled; seen:
-    //   the cursor's line at the top, where bringing the cursor into view from the view before
-    //   would put it at the bottom, as the area does. The area's blocks are other than the plain
-    //   edit's, so it cannot lose its top block where the plain edit does. After such an action
-    //   the plain edit's view is set to the area's.
+    // - TopBlockGoes: a text edit keeps the number of the block at the top of its view, and of
+    //   the line in it. Where an action leaves fewer blocks than that (an undo that joins the
+    //   paragraph at the top with the one above it), or that block with fewer lines (Enter over
+    //   a triple-clicked paragraph at the top), the plain edit places its view by numbers that
+    //   no longer stand for a line, without a change of its scroll bar's value being signalled;
+    //   seen: the cursor's line at the top, where bringing the cursor into view from the view
+    //   before would put it at the bottom, as the area does, and the cursor left above the view.
+    //   The area's blocks are other than the plain edit's, so it cannot lose its top line where
+    //   the plain edit does. After such an action the plain edit's view is set to the area's.
     // - TripleClickNearInTheTopBlock: a text edit tells a triple click by how far the press is
     //   from the double click, each measured from the top of the first block shown then. Where
     //   the view scrolled between the two, or an edit changed that block, a press far from the
@@ -142,6 +143,7 @@ class EditPair {
         QString plainText;
         QString areaText;
         int plainTopBlock = 0;    // the number of the plain edit's block at the top of its view
+        int plainTopLine = 0;     // and of the line in it that is at the top
         bool linesApart = false;  // the cursor's line drawn at other heights in the two views
     };
     // Brings the plain edit in line where `action` showed a known difference; `plainViewAstray`
