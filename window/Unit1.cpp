@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -113,7 +112,6 @@ void TForm1::wireControls(const std::vector<QWidget*>& widgets) {
                                        : keyLabelOfCaption(entry.text.front()).value();
                 auto* key = static_cast<ColorLabel*>(widget);
                 labels_.at(indexOf(label)) = key;
-                widget->installEventFilter(this);
                 connect(key, &ColorLabel::clicked, this, &TForm1::keyLabelClicked);
                 break;
             }
@@ -163,40 +161,13 @@ bool TForm1::runHandler(const std::function<void()>& handler) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edtText) {
-        // F2 types nothing, and the typing area goes on to ignore it as before.
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == kSayDrillAgainKey &&
-            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-            sayDrillAgain();
-        }
-        return QMainWindow::eventFilter(watched, event);
+    // F2 types nothing, and the typing area goes on to ignore it as before.
+    if (watched == edtText && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == kSayDrillAgainKey &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        sayDrillAgain();
     }
-    const auto found = std::find(labels_.begin(), labels_.end(), watched);
-    if (found == labels_.end()) return QMainWindow::eventFilter(watched, event);
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-                pressedLabel_ = watched;
-            }
-            return true;
-        case QEvent::MouseButtonRelease: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton) return true;
-            // A click is a press and a release of the left button, both inside the label.
-            const bool clicked =
-                pressedLabel_ == watched && (*found)->rect().contains(mouse->position().toPoint());
-            pressedLabel_ = nullptr;
-            if (clicked) (*found)->click();
-            return true;
-        }
-        case QEvent::MouseButtonDblClick:
-            // The second press of a double click starts no click of its own, so a double click
-            // switches a key once.
-            return true;
-        default:
-            return QMainWindow::eventFilter(watched, event);
-    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::keyLabelClicked(ColorLabel* label) {
@@ -208,19 +179,11 @@ void TForm1::keyLabelClicked(ColorLabel* label) {
 
 void TForm1::sayNewWord(Notice notice) {
     // Without a screen reader nothing is composed, and the notice would do nothing anyway.
-    if (!wordWritten_ || !QAccessible::isActive()) return;
-    notice.drill = shownText(TextControl::edtWord);
-    if (keysTold_) {
-        notice.keys = keysSwitchedOn_;
-    } else {
-        // The first notice tells every key that is on, whichever way it came on.
-        for (std::size_t i = 0; i < labels_.size(); ++i) {
-            if (labels_.at(i)->color() == clBlue) notice.keys.push_back(static_cast<KeyLabel>(i));
-        }
-        notice.allKeys = true;
-        keysTold_ = true;
-    }
-    sayNotice(*edtText, noticeText(notice));
+    if (!QAccessible::isActive()) return;
+    const auto text =
+        notices_.noticeAfterHandler(std::move(notice), shownText(TextControl::edtWord),
+                                    [this](KeyLabel label) { return color(label) == clBlue; });
+    if (text) sayNotice(*edtText, *text);
 }
 
 void TForm1::sayDrillAgain() {
@@ -273,7 +236,7 @@ void TForm1::setText(TextControl control, std::string_view text) {
             break;
     }
     written_.at(slotOf(control)) = {std::string(text), shownText(control)};
-    if (control == TextControl::edtWord) wordWritten_ = true;
+    if (control == TextControl::edtWord) notices_.drillWritten();
 }
 
 std::string TForm1::caption(KeyLabel label) const {
@@ -286,7 +249,7 @@ void TForm1::setColor(KeyLabel label, Color color) {
     ColorLabel* key = labels_.at(indexOf(label));
     // A listening screen reader is told which keys a handler brought in.
     if (color == clBlue && key->color() != clBlue && QAccessible::isActive()) {
-        keysSwitchedOn_.push_back(label);
+        notices_.keySwitchedOn(label);
     }
     key->setColor(color);
 }
@@ -300,15 +263,14 @@ void TForm1::FormDestroy() { trainer_.FormDestroy(); }
 void TForm1::KeyClick(KeyLabel sender) { trainer_.KeyClick(sender); }
 
 void TForm1::edtTextKeyPress(const QString& key) {
-    wordWritten_ = false;
-    keysSwitchedOn_.clear();
+    notices_.handlerStarts();
     // The word a word end compares with the drill word, kept only for a listening screen reader.
     const bool listening = QAccessible::isActive();
     const std::string typed = listening ? trainer_.state().FRecWord : std::string();
     const std::int32_t correctBefore = trainer_.state().FCorrect;
     trainer_.edtTextKeyPress(key.toStdString());
     // Only a word end writes a drill word while typing; it counts the word when it was right.
-    if (!wordWritten_ || !listening) return;
+    if (!notices_.drillWasWritten() || !listening) return;
     Notice notice;
     if (trainer_.state().FCorrect == correctBefore)
         notice.wrongWord = QString::fromStdString(typed);
@@ -318,8 +280,7 @@ void TForm1::edtTextKeyPress(const QString& key) {
 }
 
 void TForm1::btnStartClick() {
-    wordWritten_ = false;
-    keysSwitchedOn_.clear();
+    notices_.handlerStarts();
     trainer_.btnStartClick();
     sayNewWord({});
 }

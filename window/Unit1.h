@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "key_labels.h"
+#include "notice_collector.h"
 #include "notice_text.h"
 #include "tick_source.h"
 #include "trainer.h"
@@ -79,7 +80,7 @@ class TForm1 final : public QMainWindow, public TrainerWindow {
     bool runHandler(const std::function<void()>& handler);
     // Runs KeyClick for `label`, however it was clicked.
     void keyLabelClicked(ColorLabel* label);
-    // Tells a listening screen reader the drill word the handler just wrote, after the parts of
+    // Tells a listening screen reader the drill word the handler just wrote, with the parts of
     // `notice` already filled in (the word typed, the figures) and the keys it must name;
     // nothing when the handler wrote none.
     void sayNewWord(Notice notice);
@@ -103,13 +104,7 @@ class TForm1 final : public QMainWindow, public TrainerWindow {
     QLineEdit* edtAcc = nullptr;
     std::array<ColorLabel*, kKeyLabelCount> labels_{};
     std::array<WrittenText, 4> written_{};
-    QObject* pressedLabel_ = nullptr;
-    // Set when the trainer writes the drill word, so a handler can tell whether it made a new one.
-    bool wordWritten_ = false;
-    // The keys that the running handler switched on, in order, while a screen reader listens.
-    std::vector<KeyLabel> keysSwitchedOn_;
-    // Whether a notice has named every key that was on; later ones name only new keys.
-    bool keysTold_ = false;
+    NoticeCollector notices_;
 };
 
 // The one window of the program, from the moment its construction begins until it is destroyed.

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 
 #include "colors.h"
 
@@ -60,5 +61,28 @@ void ColorLabel::applyColors() {
 }
 
 void ColorLabel::click() { emit clicked(this); }
+
+void ColorLabel::mousePressEvent(QMouseEvent* event) {
+    if (!isKey()) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void ColorLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (!isKey()) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return;
+    const bool clicked = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (clicked) click();
+}
+
+void ColorLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!isKey()) QLabel::mouseDoubleClickEvent(event);
+}
 
 }  // namespace tapwise

@@ -40,6 +40,12 @@ class ColorLabel final : public QLabel {
 
   protected:
     void changeEvent(QEvent* event) override;
+    // A key is clicked by a press and a release of the left button, both inside it; the second
+    // press of a double click starts no click of its own, so a double click switches a key once.
+    // A caption leaves the mouse to QLabel.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     // Fills the label with its colour and writes its caption in a colour readable on it.
@@ -47,6 +53,8 @@ class ColorLabel final : public QLabel {
 
     LabelUse use_;
     Color color_ = 0;
+    // Whether the left button went down on this key and has not come up yet.
+    bool pressed_ = false;
 };
 
 }  // namespace tapwise

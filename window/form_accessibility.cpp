@@ -23,6 +23,9 @@ bool isClass(const QString& key) {
 QAccessibleInterface* formInterface(const QString& key, QObject* object) {
     if (isClass<TForm1>(key)) return new FormAccessible(static_cast<TForm1*>(object));
     if (isClass<FormCanvas>(key)) return new CanvasAccessible(static_cast<FormCanvas*>(object));
+    if (isClass<NoticeBar>(key)) {
+        return new QAccessibleWidget(static_cast<NoticeBar*>(object), QAccessible::StatusBar);
+    }
     if (isClass<SpokenNotice>(key)) {
         return new QAccessibleWidget(static_cast<SpokenNotice*>(object), QAccessible::Notification);
     }

@@ -54,7 +54,7 @@ std::vector<QWidget*> presentedControls(const QMainWindow& form) {
         }
     }
     for (QObject* child : form.children()) {
-        if (auto* notice = qobject_cast<SpokenNotice*>(child)) controls.push_back(notice);
+        if (auto* bar = qobject_cast<NoticeBar*>(child)) controls.push_back(bar);
     }
     return controls;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window as a screen reader is given it: a frame whose children are the controls a user
-// meets (keys, captions, banner, text fields, buttons) and the spoken notice, with nothing in
-// between. The scroll area, its viewport and the canvas are bare containers, and the shapes only
-// draw; none of them is anyone's child, so a screen reader never meets them.
+// meets (keys, captions, banner, text fields, buttons) and the status bar of the spoken notices,
+// with nothing in between. The scroll area, its viewport and the canvas are bare containers, and
+// the shapes only draw; none of them is anyone's child, so a screen reader never meets them.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -15,7 +15,7 @@ namespace tapwise {
 class FormCanvas;
 
 // The controls a screen reader is given as the window's children, in creation order: every
-// widget on the canvas except the shapes, then the window's spoken notices.
+// widget on the canvas except the shapes, then the status bar of the window's spoken notices.
 [[nodiscard]] std::vector<QWidget*> presentedControls(const QMainWindow& form);
 
 class FormAccessible final : public QAccessibleWidget {

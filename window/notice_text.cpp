@@ -102,31 +102,43 @@ QString keyWithPlace(KeyLabel label) {
 }  // namespace
 
 QString spelled(const QString& text) {
-    QStringList words;
+    QString words;
     // The space bar's key is taken whole wherever it stands: a blank can come from no other key,
     // since a typed blank ends the word.
     for (qsizetype at = 0; at < text.size();) {
+        QString word;
         if (QStringView(text).sliced(at).startsWith(spaceBarKey())) {
-            words.append(spaceBarKey());
+            word = spaceBarKey();
             at += spaceBarKey().size();
-            continue;
+        } else {
+            // One character, a surrogate pair included.
+            const bool pair = text.at(at).isHighSurrogate() && at + 1 < text.size() &&
+                              text.at(at + 1).isLowSurrogate();
+            const QString character = text.mid(at, pair ? 2 : 1);
+            word = characterName(character);
+            at += character.size();
         }
-        // One character, a surrogate pair included.
-        const bool pair = text.at(at).isHighSurrogate() && at + 1 < text.size() &&
-                          text.at(at + 1).isLowSurrogate();
-        const QString character = text.mid(at, pair ? 2 : 1);
-        words.append(characterName(character));
-        at += character.size();
+        if (!words.isEmpty()) {
+            // A voice reads the letter A before another word as the article ("F A J" has the
+            // word "a"); a comma after it keeps it a letter.
+            words +=
+                words.endsWith(u" A") || words == u"A" ? QStringLiteral(", ") : QStringLiteral(" ");
+        }
+        words += word;
     }
-    return words.join(QStringLiteral(", "));
+    return words;
 }
 
 QString drillText(const QString& drill) {
-    return drill.isEmpty() ? QString() : QStringLiteral("Type %1.").arg(spelled(drill));
+    // No lead-in word: the drill is what every notice begins with, and a learner who waits for
+    // it to end before typing gains nothing from hearing "Type" first.
+    return drill.isEmpty() ? QString() : spelled(drill) + u'.';
 }
 
 QString noticeText(const Notice& notice) {
-    QStringList parts;
+    // The drill first, so that a learner who knows its keys types at once; whoever needs more
+    // listens on, and a key press cuts the rest off.
+    QStringList parts{drillText(notice.drill)};
     if (notice.wrongWord) {
         parts.append(QStringLiteral("Wrong. You typed %1.")
                          .arg(notice.wrongWord->isEmpty() ? QStringLiteral("nothing")
@@ -137,7 +149,6 @@ QString noticeText(const Notice& notice) {
         parts.append(notice.allKeys ? QStringLiteral("Keys.") : QStringLiteral("New keys."));
         for (const KeyLabel label : notice.keys) parts.append(keyWithPlace(label) + u'.');
     }
-    parts.append(drillText(notice.drill));
     if (!notice.speed.isEmpty() || !notice.accuracy.isEmpty()) {
         parts.append(
             QStringLiteral("Speed %1 wpm, accuracy %2 %").arg(notice.speed, notice.accuracy));

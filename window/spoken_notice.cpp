@@ -19,12 +19,23 @@ constexpr int kNoticeCount = 3;
 // The turns of all notices, counted in the one thread that runs widgets.
 std::uint64_t turns = 0;
 
+// What a widget of no size that a screen reader may find, but no user, is made of.
+void makeUnseen(QWidget& widget) {
+    widget.setFocusPolicy(Qt::NoFocus);
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget.setGeometry(0, 0, 0, 0);
+}
+
 }  // namespace
 
+NoticeBar::NoticeBar(QWidget* parent) : QWidget(parent) {
+    makeUnseen(*this);
+    setAccessibleName(QStringLiteral("Notices"));
+    for (int i = 0; i < kNoticeCount; ++i) new SpokenNotice(this);
+}
+
 SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 0, 0);
+    makeUnseen(*this);
     // Hidden until there is something to say, so that showing the window says nothing.
     hide();
 }
@@ -41,7 +52,7 @@ void SpokenNotice::say(const QString& message) {
 
 void prepareNotices([[maybe_unused]] QWidget& window) {
 #ifndef TAPWISE_ANNOUNCEMENT_EVENT
-    for (int i = 0; i < kNoticeCount; ++i) new SpokenNotice(&window);
+    new NoticeBar(&window);
 #endif
 }
 
@@ -52,9 +63,10 @@ void sayNotice(QWidget& source, const QString& message) {
     QAccessible::updateAccessibility(&event);
 #else
     // The notice whose words are the oldest.
+    const auto* bar = source.window()->findChild<NoticeBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (bar == nullptr) return;
     SpokenNotice* oldest = nullptr;
-    for (auto* notice :
-         source.window()->findChildren<SpokenNotice*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (auto* notice : bar->findChildren<SpokenNotice*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (oldest == nullptr || notice->lastTurn() < oldest->lastTurn()) oldest = notice;
     }
     if (oldest != nullptr) oldest->say(message);

@@ -232,14 +232,19 @@ void AccessibilityEventsTest::colourThatKeepsTheStateRaisesNothing() {
 void AccessibilityEventsTest::startTellsTheKeysAndSpellsTheFirstWord() {
     click("btnStart");
     QCOMPARE(edit("edtWord")->text(), "ffj");
-    QCOMPARE(noticesSaid(), QStringList{"Keys. F, left index finger, home row. J, right index "
-                                        "finger, home row. Type F, F, J."});
+    QCOMPARE(noticesSaid(), QStringList{"F F J. Keys. F, left index finger, home row. J, right "
+                                        "index finger, home row."});
 #ifndef ANNOUNCEMENT_EVENT
     const QList<SpokenNotice*> all = notices();
     const auto shown = std::find_if(all.begin(), all.end(),
                                     [](const SpokenNotice* notice) { return notice->isVisible(); });
     QVERIFY(shown != all.end());
-    QCOMPARE(QAccessible::queryAccessibleInterface(*shown)->role(), QAccessible::Notification);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(*shown);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    // A screen reader says a status bar's notification without naming its role first.
+    QVERIFY(notice->parent() != nullptr);
+    QCOMPARE(notice->parent()->role(), QAccessible::StatusBar);
+    QCOMPARE(notice->parent()->parent(), QAccessible::queryAccessibleInterface(form_.get()));
 #endif
     QCOMPARE(focusName(), "edtText");
 }
@@ -250,9 +255,9 @@ void AccessibilityEventsTest::firstNoticeTellsKeysSwitchedOnByHand() {
     heard.clear();
     click("btnStart");
     QCOMPARE(noticesSaid(),
-             QStringList{"Keys. A, left little finger, home row. F, left index finger, home row. "
-                         "J, right index finger, home row. semicolon, right little finger, home "
-                         "row. Type semicolon, semicolon, A."});
+             QStringList{"semicolon semicolon A. Keys. A, left little finger, home row. F, left "
+                         "index finger, home row. J, right index finger, home row. semicolon, "
+                         "right little finger, home row."});
 }
 
 void AccessibilityEventsTest::laterStartTellsNoKeys() {
@@ -260,7 +265,7 @@ void AccessibilityEventsTest::laterStartTellsNoKeys() {
     click("btnReset");
     heard.clear();
     click("btnStart");
-    QCOMPARE(noticesSaid(), QStringList{"Type F, F, J, F, J."});
+    QCOMPARE(noticesSaid(), QStringList{"F F J F J."});
 }
 
 void AccessibilityEventsTest::rightWordEndSaysTheNextWordAndTheFigures() {
@@ -271,7 +276,7 @@ void AccessibilityEventsTest::rightWordEndSaysTheNextWordAndTheFigures() {
     type("ffj", 2000);
     type(" ", 1000);
     QCOMPARE(edit("edtSpd")->text(), "8.57");
-    QCOMPARE(noticesSaid(), QStringList{"Type F, F, J, F, J. Speed 8.57 wpm, accuracy 100 %"});
+    QCOMPARE(noticesSaid(), QStringList{"F F J F J. Speed 8.57 wpm, accuracy 100 %"});
     QCOMPARE(focusName(), "edtText");
 }
 
@@ -279,10 +284,10 @@ void AccessibilityEventsTest::fastWordEndTellsTheNewKeys() {
     fastFirstWord();
     QCOMPARE(edit("edtSpd")->text(), "60");
     QCOMPARE(noticesSaid(),
-             QStringList({"Keys. F, left index finger, home row. J, right index finger, home row. "
-                          "Type F, F, J.",
-                          "New keys. D, left middle finger, home row. K, right middle finger, "
-                          "home row. Type D, F, J, F, J. Speed 60 wpm, accuracy 100 %"}));
+             QStringList({"F F J. Keys. F, left index finger, home row. J, right index finger, "
+                          "home row.",
+                          "D F J F J. New keys. D, left middle finger, home row. K, right middle "
+                          "finger, home row. Speed 60 wpm, accuracy 100 %"}));
 }
 
 void AccessibilityEventsTest::wrongWordIsSpelledBack() {
@@ -294,8 +299,8 @@ void AccessibilityEventsTest::wrongWordIsSpelledBack() {
     type(" ", 500);
     QCOMPARE(edit("edtAcc")->text(), "50");
     QCOMPARE(noticesSaid(),
-             QStringList{"Wrong. You typed K, semicolon. New keys. S, left ring finger, home row. "
-                         "L, right ring finger, home row. Type D, K, semicolon. Speed 48 wpm, "
+             QStringList{"D K semicolon. Wrong. You typed K semicolon. New keys. S, left ring "
+                         "finger, home row. L, right ring finger, home row. Speed 48 wpm, "
                          "accuracy 50 %"});
     QCOMPARE(focusName(), "edtText");
 }
@@ -309,9 +314,9 @@ void AccessibilityEventsTest::f2SaysTheDrillAgain() {
     QCOMPARE(edit("edtWord")->text(), "dfjfj");
     heard.clear();
     QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
-    QCOMPARE(noticesSaid(), QStringList{"Type D, F, J, F, J."});
+    QCOMPARE(noticesSaid(), QStringList{"D F J F J."});
     QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
-    QCOMPARE(noticesSaid(), QStringList({"Type D, F, J, F, J.", "Type D, F, J, F, J."}));
+    QCOMPARE(noticesSaid(), QStringList({"D F J F J.", "D F J F J."}));
     // Only F2 alone; and it types nothing and leaves the focus where it was.
     heard.clear();
     QTest::keyClick(form_->windowHandle(), Qt::Key_F2, Qt::ShiftModifier);

@@ -193,8 +193,8 @@ void AccessibilityTest::captionsNameTheFigures() {
 
 void AccessibilityTest::windowChildrenAreTheControlsAlone() {
     // The 31 keys, the two captions, the banner and the twelve tab stops in creation order, then
-    // the three notices where Qt has no announcement event: no shape, no scroll area, no viewport,
-    // no canvas.
+    // the status bar of the notices where Qt has no announcement event: no shape, no scroll area,
+    // no viewport, no canvas.
     QStringList expected{
         "lblA",   "lblS",    "lblD",    "lblF",     "lblG",     "lblH",     "lblJ",   "lblK",
         "lblL",   "lblSemi", "lblZ",    "lblX",     "lblC",     "lblV",     "lblB",   "lblN",
@@ -203,7 +203,7 @@ void AccessibilityTest::windowChildrenAreTheControlsAlone() {
         "Label3", "Image1",  "edtText", "edtWord",  "btnStart", "btnReset", "edtSpd", "edtAcc",
         "Edit1",  "Edit2",   "Edit3",   "Edit4",    "Edit5",    "Button1"};
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    expected.append({"", "", ""});
+    expected.append("");
 #endif
     QAccessibleInterface* window = formInterface();
     QCOMPARE(window->role(), QAccessible::Window);
@@ -217,8 +217,14 @@ void AccessibilityTest::windowChildrenAreTheControlsAlone() {
     }
     QCOMPARE(children, expected);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    for (int i = window->childCount() - 3; i < window->childCount(); ++i) {
-        QVERIFY(qobject_cast<tapwise::SpokenNotice*>(window->child(i)->object()));
+    QAccessibleInterface* bar = window->child(window->childCount() - 1);
+    QVERIFY(qobject_cast<tapwise::NoticeBar*>(bar->object()));
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QCOMPARE(bar->childCount(), 3);
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QVERIFY(qobject_cast<tapwise::SpokenNotice*>(bar->child(i)->object()));
+        QCOMPARE(bar->child(i)->role(), QAccessible::Notification);
+        QCOMPARE(bar->child(i)->parent(), bar);
     }
 #endif
     QCOMPARE(window->child(window->childCount()), nullptr);
@@ -343,41 +349,50 @@ void AccessibilityTest::spelledKeys_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("spoken");
     QTest::newRow("a word a voice would read") << "dak"
-                                               << "D, A, K";
+                                               << "D A, K";
     QTest::newRow("one letter that is a word") << "a"
                                                << "A";
+    QTest::newRow("A last") << "fa"
+                            << "F A";
+    QTest::newRow("A twice") << "aaf"
+                             << "A, A, F";
     QTest::newRow("semicolon") << "ja;f"
-                               << "J, A, semicolon, F";
+                               << "J A, semicolon F";
     QTest::newRow("comma") << "k,d"
-                           << "K, comma, D";
+                           << "K comma D";
     QTest::newRow("period") << "f.j"
-                            << "F, period, J";
+                            << "F period J";
     QTest::newRow("slash") << "/a/"
-                           << "slash, A, slash";
+                           << "slash A, slash";
     QTest::newRow("every punctuation key") << ";,./"
-                                           << "semicolon, comma, period, slash";
+                                           << "semicolon comma period slash";
     QTest::newRow("space bar") << "fspace barj"
-                               << "F, space bar, J";
+                               << "F space bar J";
     QTest::newRow("space bar twice") << "space barspace bar"
-                                     << "space bar, space bar";
+                                     << "space bar space bar";
     QTest::newRow("letters of the space bar") << "spaces"
-                                              << "S, P, A, C, E, S";
+                                              << "S P A, C E S";
     QTest::newRow("capital typed with shift") << "Fj"
-                                              << "capital F, J";
+                                              << "capital F J";
+    QTest::newRow("capital A") << "Af"
+                               << "capital A, F";
     QTest::newRow("backspace") << "f\bj"
-                               << "F, backspace, J";
+                               << "F backspace J";
     QTest::newRow("enter and escape") << "\r\x1b"
-                                      << "enter, escape";
+                                      << "enter escape";
     QTest::newRow("control letter") << "\x01"
                                     << "control A";
+    QTest::newRow("control A before a key") << "\x01"
+                                               "f"
+                                            << "control A, F";
     QTest::newRow("marks near the keys") << "'[-"
-                                         << "apostrophe, left bracket, dash";
+                                         << "apostrophe left bracket dash";
     QTest::newRow("digit") << "7"
                            << "7";
     QTest::newRow("accented letter") << "é"
                                      << "é";
     QTest::newRow("beyond the basic plane") << "f\U0001D11Ej"
-                                            << "F, \U0001D11E, J";
+                                            << "F \U0001D11E J";
     QTest::newRow("nothing") << ""
                              << "";
 }
@@ -403,53 +418,52 @@ void AccessibilityTest::noticeTexts_data() {
     QTest::newRow("first start") << right << std::vector{K::lblF, K::lblJ} << true << "ffj"
                                  << ""
                                  << ""
-                                 << "Keys. F, left index finger, home row. J, right index finger, "
-                                    "home row. Type F, F, J.";
+                                 << "F F J. Keys. F, left index finger, home row. J, right index "
+                                    "finger, home row.";
     QTest::newRow("later start") << right << std::vector<K>{} << false << "jjf"
                                  << ""
                                  << ""
-                                 << "Type J, J, F.";
+                                 << "J J F.";
     QTest::newRow("right word") << right << std::vector<K>{} << false << "dfjfj"
                                 << "47.39"
                                 << "100"
-                                << "Type D, F, J, F, J. Speed 47.39 wpm, accuracy 100 %";
+                                << "D F J F J. Speed 47.39 wpm, accuracy 100 %";
     QTest::newRow("decimal comma") << right << std::vector<K>{} << false << "ff;j"
                                    << "12,5"
                                    << "66,67"
-                                   << "Type F, F, semicolon, J. Speed 12,5 wpm, accuracy 66,67 %";
+                                   << "F F semicolon J. Speed 12,5 wpm, accuracy 66,67 %";
     QTest::newRow("wrong word") << std::optional<QString>("fx") << std::vector<K>{} << false
                                 << "fjj"
                                 << "30"
                                 << "50"
-                                << "Wrong. You typed F, X. Type F, J, J. Speed 30 wpm, accuracy "
-                                   "50 %";
+                                << "F J J. Wrong. You typed F X. Speed 30 wpm, accuracy 50 %";
     QTest::newRow("nothing typed") << std::optional<QString>("") << std::vector<K>{} << false << "f"
                                    << "5"
                                    << "0"
-                                   << "Wrong. You typed nothing. Type F. Speed 5 wpm, accuracy 0 %";
+                                   << "F. Wrong. You typed nothing. Speed 5 wpm, accuracy 0 %";
     QTest::newRow("wrong word and new keys")
         << std::optional<QString>("f,") << std::vector{K::lblD, K::lblK} << false << "dkfj"
         << "19"
         << "50"
-        << "Wrong. You typed F, comma. New keys. D, left middle finger, home row. K, right middle "
-           "finger, home row. Type D, K, F, J. Speed 19 wpm, accuracy 50 %";
+        << "D K F J. Wrong. You typed F comma. New keys. D, left middle finger, home row. K, right "
+           "middle finger, home row. Speed 19 wpm, accuracy 50 %";
     QTest::newRow("first word end") << right << std::vector{K::lblA, K::lblF} << true << "a"
                                     << "20"
                                     << "100"
-                                    << "Keys. A, left little finger, home row. F, left index "
-                                       "finger, home row. Type A. Speed 20 wpm, accuracy 100 %";
+                                    << "A. Keys. A, left little finger, home row. F, left index "
+                                       "finger, home row. Speed 20 wpm, accuracy 100 %";
     QTest::newRow("space bar") << right << std::vector{K::Label1} << false << "fspace bar"
                                << "25"
                                << "100"
-                               << "New keys. space bar, thumb, below the bottom row. Type F, "
-                                  "space bar. Speed 25 wpm, accuracy 100 %";
+                               << "F space bar. New keys. space bar, thumb, below the bottom row. "
+                                  "Speed 25 wpm, accuracy 100 %";
 
     // Each pair that an introduction step brings in, in their order.
     const auto pair = [](const char* tag, K first, K second, const char* told) {
         QTest::newRow(tag) << std::optional<QString>() << std::vector{first, second} << false << "f"
                            << "60"
                            << "100"
-                           << QStringLiteral("New keys. %1 Type F. Speed 60 wpm, accuracy 100 %")
+                           << QStringLiteral("F. New keys. %1 Speed 60 wpm, accuracy 100 %")
                                   .arg(QString::fromUtf8(told));
     };
     pair("D K", K::lblD, K::lblK,

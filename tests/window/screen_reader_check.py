@@ -30,6 +30,7 @@ LABEL = Atspi.Role.LABEL
 PUSH_BUTTON = Atspi.Role.PUSH_BUTTON
 IMAGE = Atspi.Role.IMAGE
 NOTIFICATION = Atspi.Role.NOTIFICATION
+STATUS_BAR = Atspi.Role.STATUS_BAR
 # What a bare container or a shape shows up as.
 BARE = (Atspi.Role.FILLER, Atspi.Role.PANEL, Atspi.Role.UNKNOWN, Atspi.Role.INVALID)
 
@@ -208,13 +209,22 @@ check(f"the typing area holds the {LENGTH} characters typed",
 check("its character count is the length typed", text.characterCount == LENGTH)
 check("its caret stands after the last character", text.caretOffset == LENGTH)
 # Where notices are said by showing a notification (Qt 6.4), one of the window's notifications
-# holds the last word end's notice, with the next drill word spelled; where Qt announces them,
-# the window has no notification.
-notices = [node.name for node in frame if role(node) == NOTIFICATION]
+# holds the last word end's notice, beginning with the next drill word spelled; they sit in a
+# status bar, whose notifications a screen reader says without naming their role. Where Qt
+# announces the notices, the window has no notification.
+notifications = [node for node in descendants(frame, {typing_area})
+                 if node is not None and role(node) == NOTIFICATION]
+notices = [node.name for node in notifications]
+check("every notification sits in a status bar",
+      all(role(node.parent) == STATUS_BAR for node in notifications))
 key_words = {";": "semicolon", ",": "comma", ".": "period", "/": "slash"}
-spelled = ", ".join(key_words.get(key, key.upper())
-                    for key in drill_word.queryText().getText(0, -1))
-check(f"the last word end left its notice with the next drill word spelled ({notices})",
-      not notices or any(f"Type {spelled}. Speed " in name for name in notices))
+spelled = ""
+for key in drill_word.queryText().getText(0, -1):
+    # An A before another key is followed by a comma, so that no voice reads it as a word.
+    spelled += (", " if spelled.endswith("A") else " ") if spelled else ""
+    spelled += key_words.get(key, key.upper())
+check(f"the last word end left its notice with the next drill word first ({notices})",
+      not notices or any(name.startswith(f"{spelled}. ") and " Speed " in name
+                         for name in notices))
 
 finish()
