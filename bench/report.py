@@ -95,11 +95,26 @@ def startup_table(path):
     return lines
 
 
+def notice_speech_table(path):
+    with open(path) as results:
+        measured = json.load(results)
+    lines = ["| What the learner hears (Orca, espeak-ng at its default rate) | "
+             "drill | before the drill's last key | whole notice | words Orca added |",
+             "|---|---|---|---|---|"]
+    for notice in measured["notices"]:
+        added = ", ".join(f'"{words}"' for words in notice["added"]) or "none"
+        lines.append(f"| {notice['kind']} | `{notice['drill']}` | "
+                     f"{notice['before_drill_end_s']:.2f} s | "
+                     f"{notice['whole_s']:.2f} s | {added} |")
+    return lines
+
+
 def main():
     folder = sys.argv[1]
     print(f"Machine: {machine_facts()}\n")
     for name, table in (("trainer.json", logic_table), ("typing.json", typing_table),
-                        ("stress.json", stress_table), ("startup.json", startup_table)):
+                        ("stress.json", stress_table), ("startup.json", startup_table),
+                        ("notice_speech.json", notice_speech_table)):
         path = os.path.join(folder, name)
         if os.path.exists(path):
             print("\n".join(table(path)))

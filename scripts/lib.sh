@@ -29,11 +29,14 @@ TOOLS_PACKAGES=(qt6-svg-dev)
 # What the screen-reader tests need: a session bus, the accessibility bus, its Python bindings
 # (with GDK's, to read the screen), and Orca.
 ACCESSIBILITY_PACKAGES=(dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 gir1.2-gtk-3.0 orca)
+# What timing the screen reader's speech needs (bench/notice_speech.py, which the tests run once
+# too): a voice, and a tool to measure and trim its recordings.
+SPEECH_PACKAGES=(espeak-ng sox)
 # What building and running every test needs on top (Qt's private headers let a test switch
 # accessibility on without a screen reader, as Qt's own tests do).
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy xvfb xauth x11-utils
     python3 qt6-base-private-dev desktop-file-utils appstream "${TOOLS_PACKAGES[@]}"
-    "${ACCESSIBILITY_PACKAGES[@]}")
+    "${ACCESSIBILITY_PACKAGES[@]}" "${SPEECH_PACKAGES[@]}")
 # What running the program on a virtual desktop needs: an X server, a window manager, and the
 # tools that drive and look at windows (the program tests and scripts/screenshot); a headless
 # Wayland compositor and Qt's Wayland platform.
