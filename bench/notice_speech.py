@@ -13,9 +13,11 @@ message itself: the words Orca adds, such as "notification" or the name of the c
 comes back to, count, as a learner waits through them too.
 
 Each utterance is spoken by espeak-ng at its default rate and voice, and timed:
-  before_drill_end_s  the utterances before the message, whole, and the message up to the last
-                      key of the drill, the moment a learner who knows the keys can type;
+  before_drill_end_s  the utterances before the message, and the message up to the last key
+                      of the drill, the moment a learner who knows the keys can type;
   whole_s             the whole notice.
+An utterance before the message counts whole, or, where Orca's log shows that the next one came
+before it could end, up to then: Orca stops the voice for each new one.
 The silence espeak-ng leaves after the last word of the last piece is not counted: it ends
 either measure, and the learner hears nothing in it. The drill is found by reading the drill
 word field over the accessibility bus and looking for its spelled form, either at the start
@@ -111,7 +113,8 @@ def hear(orca, kind, trigger, echo, quiet=1.0, settle_first=True):
     pieces = orca.spoken[first:index + 1]
     prefix = re.match(r"notification\b ?", message)
     added = pieces[:-1] + ([prefix.group(0).strip()] if prefix else [])
-    return {"kind": kind, "drill": word, "form": form, "utterances": pieces, "added": added,
+    return {"kind": kind, "drill": word, "form": form, "utterances": pieces,
+            "utterances_at": orca.spoken_at[first:index + 1], "added": added,
             "drill_end": at,
             "times_said": sum(1 for line in orca.spoken[mark:] if line == message)}
 
@@ -141,7 +144,15 @@ def speech_seconds(text, trimmed):
 
 def timed(notice):
     pieces = notice["utterances"]
-    earlier = sum(speech_seconds(piece, False) for piece in pieces[:-1])
+    # Orca has the voice stop whatever it is saying when it says a notice or names the focus,
+    # so a piece cut short by the next one costs only the time until that one began.
+    starts = notice["utterances_at"]
+    earlier = 0.0
+    for index, piece in enumerate(pieces[:-1]):
+        seconds = speech_seconds(piece, False)
+        if starts[index] is not None and starts[index + 1] is not None:
+            seconds = min(seconds, max(0.0, starts[index + 1] - starts[index]))
+        earlier += seconds
     message = pieces[-1]
     notice["before_drill_end_s"] = round(
         earlier + speech_seconds(message[:notice["drill_end"]], True), 3)

@@ -84,6 +84,9 @@ class Orca:
             env=environment)
         self.log = b""
         self.spoken = []
+        # When Orca handed each utterance to the voice, in seconds of its day, where its log
+        # says; None where it does not.
+        self.spoken_at = []
         # A thread drains the log as it comes. Were the terminal's buffer left to fill, Orca's
         # writes would block it, the program's key events would wait on it until they time out
         # and then arrive late, behind clicks sent after them.
@@ -111,8 +114,11 @@ class Orca:
             chunk, self._arrived = self._arrived, b""
         if chunk:
             self.log += chunk
-            self.spoken[:] = re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{",
-                                        self.log.decode(errors="replace"))
+            found = re.findall(r"(?:(\d+):(\d+):(\d+\.\d+) - )?SPEECH OUTPUT: '(.*?)' ?\{",
+                               self.log.decode(errors="replace"))
+            self.spoken[:] = [text for *_, text in found]
+            self.spoken_at[:] = [int(h) * 3600 + int(m) * 60 + float(sec) if h else None
+                                 for h, m, sec, _ in found]
         return bool(chunk)
 
     def settle(self, quiet, seconds):
