@@ -5,6 +5,13 @@
 # folder for Orca's settings, and its exit status is this script's.
 # Usage: orca_session.sh PROGRAM X_SESSION_SCRIPT A11Y_SESSION_SCRIPT PYTHON_SCRIPT
 set -uo pipefail
+# Orca stops every other Orca of the same user when it starts, and another one still running
+# would stop it: so sessions take turns, machine-wide. The lock lives in /dev/shm, which the
+# roots of the other Debian releases that the test command builds in share with this machine.
+lock_dir=/dev/shm
+[ -d "$lock_dir" ] && [ -w "$lock_dir" ] || lock_dir="${TMPDIR:-/tmp}"
+exec 9>>"$lock_dir/tapwise-orca.lock"
+flock 9
 program="$1"
 source "$2"
 source "$3"
