@@ -364,7 +364,7 @@ QString quotedText(const QString& text) {
     for (const QChar character : text) {
         out += character.isPrint() && character.unicode() < 0x7f
                    ? QString(character)
-                   : QStringLiteral("\\u{%1}").arg(character.unicode(), 0, 16);
+                   : QStringLiteral("\\u{%1}").arg(uint{character.unicode()}, 0, 16);
     }
     return out + u'"';
 }
