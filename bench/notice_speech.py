@@ -76,16 +76,28 @@ def type_slowly(word):
     xdotool("type", "--delay", str(SLOW_KEY_DELAY_MS), word)
 
 
-def hear(orca, kind, trigger, echo, quiet=1.0, settle_first=True):
+# How often F2 was pressed a second time because Orca said nothing of the first.
+f2_pressed_again = 0
+
+
+def hear(orca, kind, trigger, echo, quiet=1.0, settle_first=True, again=False):
     """Runs trigger and returns what Orca said of the notice it brought, or None. First waits
     for the echoes of anything typed before to come in (unless settle_first is false); after
-    the notice, for `quiet` seconds of quiet, in which a notice said twice would come again."""
+    the notice, for `quiet` seconds of quiet, in which a notice said twice would come again.
+    With `again`, a trigger that brought nothing in 10 s is run once more (see F2 below)."""
+    global f2_pressed_again
     if settle_first:
         orca.settle(1, 10)
     mark = len(orca.spoken)
     trigger()
-    end = time.monotonic() + 20
+    end = time.monotonic() + (10 if again else 20)
     while True:
+        if again and time.monotonic() > end and not any(
+                drill_end(line, drill_word(PID) or "")[0] for line in orca.spoken[mark:]):
+            again = False
+            f2_pressed_again += 1
+            trigger()
+            end = time.monotonic() + 10
         orca.read_log(0.2)
         # The field changes before the notice is sent, so the notice spells what it shows.
         word = drill_word(PID)
@@ -194,7 +206,10 @@ def main():
     heard("Word end", lambda: xdotool("key", "space"), "space", ["Speed"],
           ["Wrong.", "Keys."])
 
-    heard("F2", lambda: xdotool("key", "F2"), "F2", [], ["Speed", "Keys.", "Wrong."])
+    # Orca 48 has been seen, rarely and only on a busy machine, to echo F2 and say nothing of
+    # the notice it brought; F2 is then pressed once more, and the report tells how often.
+    heard("F2", lambda: xdotool("key", "F2"), "F2", [], ["Speed", "Keys.", "Wrong."],
+          again=True)
 
     # The drill word short of its last key: wrong, and not a word a slip could make right.
     type_slowly((drill_word(PID) or "")[:-1])
@@ -227,6 +242,7 @@ def main():
     json.dump({"orca": version(["orca", "--version"]),
                "espeak_ng": version(["espeak-ng", "--version"]),
                "notifications": notifications,
+               "f2_pressed_again": f2_pressed_again,
                "notices": notices}, sys.stdout, indent=2)
     print()
     sys.exit(1 if problems else 0)

@@ -106,6 +106,8 @@ def notice_speech_table(path):
         lines.append(f"| {notice['kind']} | `{notice['drill']}` | "
                      f"{notice['before_drill_end_s']:.2f} s | "
                      f"{notice['whole_s']:.2f} s | {added} |")
+    # F2 pressed a second time where Orca said nothing of the first (see notice_speech.py).
+    lines.append(f"\nF2 pressed again: {measured.get('f2_pressed_again', 0)} times")
     return lines
 
 
