@@ -16,10 +16,10 @@ void ClickCounter::doubleClicked(const QMouseEvent& event) {
 bool ClickCounter::isThirdClick(const QMouseEvent& event) {
     if (!sinceDoubleClick_.isValid()) return false;
     const QStyleHints* hints = QGuiApplication::styleHints();
-    const bool third = event.button() == Qt::LeftButton &&
-                       sinceDoubleClick_.elapsed() < hints->mouseDoubleClickInterval() &&
-                       (event.globalPosition() - doubleClickedAt_).manhattanLength() <
-                           hints->startDragDistance();
+    const bool third =
+        event.button() == Qt::LeftButton &&
+        sinceDoubleClick_.elapsed() < hints->mouseDoubleClickInterval() &&
+        (event.globalPosition() - doubleClickedAt_).manhattanLength() < hints->startDragDistance();
     if (third) sinceDoubleClick_.invalidate();
     return third;
 }

@@ -227,10 +227,9 @@ std::optional<TypedSelection> TypedDocument::replay(const std::optional<UndoStep
         reportChange(change.from, out, in);
     };
     if (undo) {
-        std::for_each(step->changes.rbegin(), step->changes.rend(),
-                      [&take](const TypedChange& change) {
-                          take(change, change.added, change.removed);
-                      });
+        std::for_each(
+            step->changes.rbegin(), step->changes.rend(),
+            [&take](const TypedChange& change) { take(change, change.added, change.removed); });
         return step->before;
     }
     for (const TypedChange& change : step->changes) take(change, change.removed, change.added);

@@ -118,7 +118,8 @@ void TypingArea::finishEvent() {
     const int cursor = typedCursorPosition();
     typed_->finishEdits(TypedSelection{anchor, cursor});
     const bool moved = selectionBefore_ != std::pair{anchor, cursor};
-    if (edited || (moved && viewAfter_ == ViewAfter::FollowCursor)) view_->bringCursorLineIntoView();
+    if (edited || (moved && viewAfter_ == ViewAfter::FollowCursor))
+        view_->bringCursorLineIntoView();
     reportCursor();
 }
 
@@ -673,9 +674,8 @@ void TypingArea::handleDoubleClick(QMouseEvent* event) {
     // The word at the place a plain edit hits, whole even where it runs across a break; only
     // the cursor, there, if no word is.
     const int clicked = typedPositionAt(event->position().toPoint());
-    const auto [anchor, position] = actInParagraph(*typed_, clicked, [](QTextCursor& cursor) {
-        cursor.select(QTextCursor::WordUnderCursor);
-    });
+    const auto [anchor, position] = actInParagraph(
+        *typed_, clicked, [](QTextCursor& cursor) { cursor.select(QTextCursor::WordUnderCursor); });
     setTypedSelection(anchor, position);
     doubleClickedWord_ = textCursor();
     offerSelection();

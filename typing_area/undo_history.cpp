@@ -34,13 +34,13 @@ void UndoHistory::record(const TypedChange& change, EditKind kind, TypedSelectio
         stepStarted_ = stepDepth_ > 0;
     }
     open_.reset();
-    if (stepDepth_ == 0 && kind != EditKind::Step && !(kind == EditKind::Typing && endsAWord(change.added))) {
+    if (stepDepth_ == 0 && kind != EditKind::Step &&
+        !(kind == EditKind::Typing && endsAWord(change.added))) {
         open_ = kind;
     }
 }
 
-bool UndoHistory::joinsLast(const TypedChange& change, EditKind kind,
-                            TypedSelection before) const {
+bool UndoHistory::joinsLast(const TypedChange& change, EditKind kind, TypedSelection before) const {
     if (!open_ || *open_ != kind || done_.empty() || done_.back().after != before) return false;
     const TypedChange& last = done_.back().changes.back();
     if (kind == EditKind::Typing) {

@@ -230,7 +230,7 @@ class TypingArea final : public QPlainTextEdit {
     int eventDepth_ = 0;   // how many beginEvent() calls wait for their finishEvent()
     ViewAfter viewAfter_ = ViewAfter::FollowCursor;
     std::pair<int, int> selectionBefore_;  // typed anchor and cursor at the outermost beginEvent()
-    bool resplitWaits_ = false;  // for a composition to end (see resplit)
+    bool resplitWaits_ = false;            // for a composition to end (see resplit)
     bool settleScheduled_ = false;
     // The triple-clicked paragraph, with its break, selected from its start. A cursor in the
     // document, so that edits move it as they move the text; until a press places the cursor,
