@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Replays the typing area fuzzer's committed corpus through the same comparison as the fuzz
-// target, so every build catches a difference from a plain text edit without clang.
+// Replays the typing area fuzzer's committed corpus through the same checks as the fuzz target,
+// so every build catches a difference from a plain text edit without clang.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <cstdint>
 #include <span>
 
+#include "action_tally.h"
 #include "edit_replay.h"
 #include "typing_area_accessibility.h"
 
@@ -20,6 +22,12 @@ class TypingAreaCorpusTest : public QObject {
     }
     void editsAlikeWithAPlainEdit_data();
     void editsAlikeWithAPlainEdit();
+    // Run last: the tally covers every seed.
+    void excludesAtMostOneActionInAThousand() {
+        const tapwise::fuzz::ActionTally& tally = tapwise::fuzz::ActionTally::ofProcess();
+        qInfo("%s", qPrintable(tally.summary()));
+        QVERIFY2(!tally.tooManyExcluded(), qPrintable(tally.summary()));
+    }
 };
 
 void TypingAreaCorpusTest::editsAlikeWithAPlainEdit_data() {
@@ -42,5 +50,12 @@ void TypingAreaCorpusTest::editsAlikeWithAPlainEdit() {
     QVERIFY2(!difference.has_value(), qPrintable(difference.value_or(QString())));
 }
 
-QTEST_MAIN(TypingAreaCorpusTest)
+int main(int argc, char** argv) {
+    // Before the application: the platform that carries drags within the process.
+    tapwise::fuzz::chooseReplayPlatform();
+    QApplication application(argc, argv);
+    TypingAreaCorpusTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "corpus_test.moc"
