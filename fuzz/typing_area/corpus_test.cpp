@@ -12,14 +12,22 @@
 #include "edit_replay.h"
 #include "typing_area_accessibility.h"
 
+namespace {
+
+// The committed corpus, or the folder TAPWISE_EDIT_CORPUS names (to replay findings).
+QDir corpus() {
+    return QDir(
+        qEnvironmentVariable("TAPWISE_EDIT_CORPUS", QStringLiteral(TAPWISE_EDIT_CORPUS_DIR)));
+}
+
+}  // namespace
+
 class TypingAreaCorpusTest : public QObject {
     Q_OBJECT
 
   private slots:
     void initTestCase() { tapwise::installTypingAreaAccessibility(); }
-    void holdsTheSeeds() {
-        QVERIFY(QDir(QStringLiteral(TAPWISE_EDIT_CORPUS_DIR)).entryList(QDir::Files).size() >= 8);
-    }
+    void holdsTheSeeds() { QVERIFY(corpus().entryList(QDir::Files).size() >= 1); }
     void editsAlikeWithAPlainEdit_data();
     void editsAlikeWithAPlainEdit();
     // Run last: the tally covers every seed.
@@ -32,9 +40,9 @@ class TypingAreaCorpusTest : public QObject {
 
 void TypingAreaCorpusTest::editsAlikeWithAPlainEdit_data() {
     QTest::addColumn<QString>("file");
-    const QDir corpus(QStringLiteral(TAPWISE_EDIT_CORPUS_DIR));
-    for (const QString& name : corpus.entryList(QDir::Files, QDir::Name)) {
-        QTest::newRow(qPrintable(name)) << corpus.filePath(name);
+    const QDir folder = corpus();
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
     }
 }
 

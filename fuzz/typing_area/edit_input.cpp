@@ -65,6 +65,10 @@ void drag(QPlainTextEdit& edit, QPoint at, const std::function<QPoint()>& to) {
     const int right = std::min(at.x() + step, view->width() - 1);
     QTest::mouseMove(view, {right - at.x() >= step ? right : std::max(0, at.x() - step), at.y()});
     for (int round = 0; round < 100 && !released; ++round) QCoreApplication::processEvents();
+    // A drag ends by deleting its QDrag later, and until then no other drag can start: as when
+    // the event loop runs on between two gestures.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
