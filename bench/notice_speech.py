@@ -36,7 +36,8 @@ import time
 # No compiled copy of the module is left in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testing"))
-from orca_listener import Orca, drill_word, key_words, spelled, xdotool  # noqa: E402
+from orca_listener import (Orca, drill_word, key_words, press_key, record_excuse,  # noqa: E402
+                           spelled, xdotool)
 
 PID = int(sys.argv[1])
 WINDOW = sys.argv[2]
@@ -203,17 +204,18 @@ def main():
     heard("Start", click_start, None, ["Keys."], ["Speed", "Wrong."])
 
     type_slowly(drill_word(PID) or "")
-    heard("Word end", lambda: xdotool("key", "space"), "space", ["Speed"],
+    heard("Word end", lambda: press_key("space"), "space", ["Speed"],
           ["Wrong.", "Keys."])
 
-    # Orca 48 has been seen, rarely and only on a busy machine, to echo F2 and say nothing of
-    # the notice it brought; F2 is then pressed once more, and the report tells how often.
-    heard("F2", lambda: xdotool("key", "F2"), "F2", [], ["Speed", "Keys.", "Wrong."],
+    # The excuse "f2-pressed-again": Orca 48 has been seen, rarely and only on a busy machine, to
+    # echo F2 and say nothing of the notice it brought; F2 is then pressed once more, and the
+    # report and the test command tell how often.
+    heard("F2", lambda: press_key("F2"), "F2", [], ["Speed", "Keys.", "Wrong."],
           again=True)
 
     # The drill word short of its last key: wrong, and not a word a slip could make right.
     type_slowly((drill_word(PID) or "")[:-1])
-    heard("Wrong word", lambda: xdotool("key", "space"), "space", ["Wrong.", "Speed"],
+    heard("Wrong word", lambda: press_key("space"), "space", ["Wrong.", "Speed"],
           ["Keys."])
 
     # Start restarts the clock, and the drill typed at once after it brings in keys: so the
@@ -226,10 +228,11 @@ def main():
     # A learner without a mouse reaches Start from the typing area with two Tabs and presses
     # Space; the focus then goes back to the typing area, which Orca names before the notice.
     orca.settle(1, 10)
-    xdotool("key", "Tab", "Tab")
+    press_key("Tab")
+    press_key("Tab")
     if not orca.said(r"^Start push button|^Start button", 20):
         problem("two Tabs from the typing area did not reach Start")
-    heard("Start from the keyboard", lambda: xdotool("key", "space"), "space", [],
+    heard("Start from the keyboard", lambda: press_key("space"), "space", [],
           ["Speed", "Keys.", "Wrong."])
 
     if orca.stopped():
@@ -237,6 +240,7 @@ def main():
     notifications = orca.notifications()
     orca.stop(os.environ.get("TAPWISE_ORCA_LOG"))
 
+    record_excuse("f2-pressed-again", f2_pressed_again)
     for notice in notices:
         timed(notice)
     json.dump({"orca": version(["orca", "--version"]),

@@ -45,3 +45,7 @@ DESKTOP_PACKAGES=(xvfb icewm wmctrl xdotool x11-utils weston qt6-wayland)
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # What the fuzz target needs: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
+# What a release's suite needs: its build, tests, desktop and package (scripts/test
+# --this-release-only, which the roots of the other releases run).
+RELEASE_SUITE_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
+    "${PACKAGE_PACKAGES[@]}")

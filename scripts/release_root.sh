@@ -1,15 +1,81 @@
 # SPDX-License-Identifier: MIT
-# Sourced by scripts/test-other-release: a root of the other supported Debian release (12 on a
-# Debian 13 machine, 13 on a Debian 12 one), made with debootstrap from the Debian mirror the
-# machine's own apt sources name and kept under build/roots/ between runs. Needs lib.sh.
+# Sourced by scripts/test-other-release: roots of the other supported Debian releases (12, 13 and
+# testing), made with debootstrap from the Debian mirror the machine's own apt sources name and
+# kept under build/roots/<code name> between runs. Needs lib.sh.
 
-# The supported releases, each with the other.
-declare -A OTHER_RELEASE=([bookworm]=trixie [trixie]=bookworm)
+# The stable releases by number and by code name. Testing's code name moves with each release, so
+# it is read from the mirror (testing_codename).
+declare -A RELEASE_CODENAME=([12]=bookworm [13]=trixie)
 declare -A RELEASE_NUMBER=([bookworm]=12 [trixie]=13)
+# The releases the test command covers, as `release_codename` takes them.
+SUPPORTED_RELEASES=(12 13 testing)
 
 # The code name of the release this machine runs.
 this_release() {
     (. /etc/os-release && echo "${VERSION_CODENAME:-}")
+}
+
+# This machine's release as SUPPORTED_RELEASES names it: its number, or `testing` for a release
+# without one (testing and unstable carry no version number).
+this_release_name() {
+    local codename
+    codename="$(this_release)"
+    if [ -n "${RELEASE_NUMBER[$codename]:-}" ]; then
+        echo "${RELEASE_NUMBER[$codename]}"
+    else
+        echo testing
+    fi
+}
+
+# The supported releases but this machine's, as SUPPORTED_RELEASES names them, one a line.
+other_release_names() {
+    local this release
+    this="$(this_release_name)"
+    for release in "${SUPPORTED_RELEASES[@]}"; do
+        [ "$release" = "$this" ] || echo "$release"
+    done
+}
+
+# The mirror this machine installs its own release from.
+this_mirror() {
+    debian_mirror "$(this_release)" | head -n 1
+}
+
+# Testing's code name, from the Release file for testing of `mirror` (default this machine's).
+testing_codename() {
+    local mirror="${1:-}"
+    [ -n "$mirror" ] || mirror="$(this_mirror)"
+    [ -n "$mirror" ] || { echo "No Debian mirror found in the apt sources" >&2; return 1; }
+    wget -q -O - "$mirror/dists/testing/Release" | release_file_codename
+}
+
+# The code name a Release file (on standard input) gives. Reads to the end, so that the writer of
+# the pipe never meets a closed one.
+release_file_codename() {
+    awk -F': *' '$1 == "Codename" && !found { print $2; found = 1 }'
+}
+
+# The code name of a release given as 12, 13, `testing` or a code name.
+release_codename() {
+    local release="$1"
+    case "$release" in
+        testing) testing_codename ;;
+        *) echo "${RELEASE_CODENAME[$release]:-$release}" ;;
+    esac
+}
+
+# How the summaries name a release given as SUPPORTED_RELEASES names it: "Debian 12",
+# "Debian testing".
+release_label() {
+    echo "Debian $1"
+}
+
+# The debootstrap script for `codename` in the folder `scripts_dir`: its own where debootstrap
+# knows the code name, `sid` otherwise (a code name newer than this machine's debootstrap, as
+# testing's often is; sid's script makes any release after the current stable).
+debootstrap_script() {
+    local codename="$1" scripts_dir="${2:-/usr/share/debootstrap/scripts}"
+    if [ -e "$scripts_dir/$codename" ]; then echo "$codename"; else echo sid; fi
 }
 
 # The first Debian mirror in the apt sources (those of this machine, or of the apt folder
@@ -61,22 +127,34 @@ remove_root() {
     as_root rm -rf --one-file-system "$root"
 }
 
-# Makes the root of `release` at `root` unless a complete one is there already; a root that an
-# earlier run left half-made is deleted first.
+# Makes the root of the release with code name `codename` at `root` unless a complete one is
+# there already; a root that an earlier run left half-made is deleted first.
 ensure_root() {
-    local release="$1" root="$2" mirror
+    local codename="$1" root="$2" mirror
     [ -e "$root/.tapwise-root-complete" ] && return 0
     remove_root "$root" || return 1
-    mirror="$(debian_mirror "$(this_release)" | head -n 1)"
+    mirror="$(this_mirror)"
     [ -n "$mirror" ] || { echo "No Debian mirror found in the apt sources" >&2; return 1; }
-    echo "Making a Debian ${RELEASE_NUMBER[$release]} root in $root from $mirror"
+    echo "Making a Debian $codename root in $root from $mirror"
     mkdir -p "$(dirname "$root")"
-    as_root debootstrap --variant=minbase --include=ca-certificates "$release" "$root" "$mirror" \
-        >"$root.debootstrap.log" 2>&1 || {
+    as_root debootstrap --variant=minbase --include=ca-certificates "$codename" "$root" "$mirror" \
+        "$(debootstrap_script "$codename")" >"$root.debootstrap.log" 2>&1 || {
         tail -n 20 "$root.debootstrap.log" >&2
         return 1
     }
     as_root touch "$root/.tapwise-root-complete"
+}
+
+# Turns off apt's Valid-Until check in the root at `root`, and only there (the testing root's).
+accept_expired_release_files() {
+    local root="$1"
+    as_root tee "$root/etc/apt/apt.conf.d/99tapwise-testing-mirror" >/dev/null <<'CONF'
+// Testing's Release files say they are valid for a week only, and a mirror that lags behind (or
+// a snapshot of one) serves them past that date; apt would then refuse the whole archive. This
+// root is only a place to build and test in, so it accepts an expired Release file. The
+// signatures are still checked.
+Acquire::Check-Valid-Until "false";
+CONF
 }
 
 # Mounts what programs in the root need: /proc, /sys and the machine's /dev (its pseudo-terminals

@@ -16,7 +16,9 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
+gi.require_version("Gdk", "3.0")
 import pyatspi  # noqa: E402
+from gi.repository import Atspi, Gdk  # noqa: E402
 
 # How the drill's keys are said, written out here rather than taken from the program.
 KEY_WORDS = {";": "semicolon", ",": "comma", ".": "period", "/": "slash"}
@@ -63,6 +65,37 @@ def drill_word(pid):
 
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
+
+
+def unmodified_keycode(name):
+    """The keycode of the key that gives the keysym `name` (an X keysym name, "F2") with no
+    modifier held: level 0 of the keymap's first group."""
+    keymap = Gdk.Keymap.get_for_display(Gdk.Display.get_default())
+    found, keys = keymap.get_entries_for_keyval(Gdk.keyval_from_name(name))
+    for key in keys if found else []:
+        if key.group == 0 and key.level == 0:
+            return key.keycode
+    raise LookupError(f"no key gives {name} without a modifier")
+
+
+def press_key(name):
+    """Presses and lets go of the key that gives the keysym `name` with no modifier held, through
+    the accessibility bus as a screen reader's own presses come.
+
+    Not through `xdotool key`: xdotool takes whichever level of the keymap gives the keysym and
+    holds the modifiers that level needs, and where a keymap has F2 on a level with Alt as well
+    (F2, F2, F2, F2, XF86Switch_VT_2) it pressed Alt with F2, a key the program rightly ignores."""
+    Atspi.generate_keyboard_event(unmodified_keycode(name), None,
+                                  Atspi.KeySynthType.PRESSRELEASE)
+
+
+def record_excuse(name, used):
+    """Writes how often this run used the excuse `name` to the file TAPWISE_EXCUSE_LOG names, a
+    line "NAME COUNT" that the test command adds up; without the variable, writes nothing."""
+    log = os.environ.get("TAPWISE_EXCUSE_LOG")
+    if log:
+        with open(log, "a", encoding="utf-8") as file:
+            file.write(f"{name} {used}\n")
 
 
 class Orca:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Compares two pictures by what they show rather than by their bytes.
-// Usage: compare_pictures [--largest N] [--usual N --share PERCENT] [--mean X] FIRST SECOND
+// Usage: compare_pictures [--lossy] [--largest N] [--usual N --share PERCENT] [--mean X] FIRST
+//        SECOND
 //
 // A PNG or JPEG is decoded. An SVG is rendered at several sizes, and its title and description
 // must read the same. The pictures must have the same size and pixel format. Two pixels differ by
@@ -8,6 +9,14 @@
 //   - no pixels may differ by more than --largest (default 0: the pixels must be equal),
 //   - at most --share percent of them may differ by more than --usual (default: --largest),
 //   - they may differ by at most --mean on average (default: --largest).
+//
+// With --lossy (for JPEG pictures, whose encoders differ in what they throw away) the same limits
+// apply to two other differences instead, each taken both ways and each against the best match
+// within one pixel, so that a glyph edge that a font build puts a pixel over does not count:
+//   - brightness, pixel by pixel, which every encoder keeps at full resolution;
+//   - colour (the two colour-difference channels, whichever differs more), as the mean over each
+//     2x2 block of pixels, the resolution an encoder may halve colour to.
+// A patch of another colour three pixels wide covers a whole block and stays caught.
 // Exits 0 when they agree, 1 when they differ (saying how), 2 when they cannot be compared.
 #include <QCommandLineParser>
 #include <QFile>
@@ -18,9 +27,12 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +45,7 @@ struct Limits {
     int usual = 0;
     double share = 0;  // percent of the pixels
     double mean = 0;
+    bool lossy = false;
 };
 
 // How far apart two pictures of one size are, channel by channel.
@@ -69,16 +82,91 @@ Difference difference(const QImage& first, const QImage& second, int usual) {
     return found;
 }
 
-// Compares two decoded pictures; `what` names them in the messages. True when they agree.
-bool agree(const QImage& first, const QImage& second, const Limits& limits, const QString& what) {
-    if (first.size() != second.size() || first.format() != second.format()) {
-        std::printf("%s: %dx%d in pixel format %d against %dx%d in format %d\n", qPrintable(what),
-                    first.width(), first.height(), int(first.format()), second.width(),
-                    second.height(), int(second.format()));
-        return false;
+// One channel of a picture, or of its 2x2 blocks: `width` x `height` samples, each with one or
+// two values (brightness; or the two colour differences).
+struct Plane {
+    int width = 0;
+    int height = 0;
+    std::vector<double> first;
+    std::vector<double> second;  // empty for brightness
+};
+
+// Brightness of each pixel, and colour of each 2x2 block (the mean of its pixels, fewer at a right
+// or bottom edge of odd length), in the channels a JPEG encoder stores: ITU-R BT.601, full range.
+std::pair<Plane, Plane> brightnessAndColour(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    Plane brightness{image.width(), image.height(), {}, {}};
+    Plane colour{(image.width() + 1) / 2, (image.height() + 1) / 2, {}, {}};
+    brightness.first.assign(std::size_t(brightness.width) * std::size_t(brightness.height), 0);
+    const std::size_t blocks = std::size_t(colour.width) * std::size_t(colour.height);
+    colour.first.assign(blocks, 0);
+    colour.second.assign(blocks, 0);
+    std::vector<int> counts(blocks, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double r = qRed(line[x]);
+            const double g = qGreen(line[x]);
+            const double b = qBlue(line[x]);
+            brightness.first[std::size_t(y) * std::size_t(image.width()) + std::size_t(x)] =
+                0.299 * r + 0.587 * g + 0.114 * b;
+            const std::size_t block =
+                std::size_t(y / 2) * std::size_t(colour.width) + std::size_t(x / 2);
+            colour.first[block] += -0.168736 * r - 0.331264 * g + 0.5 * b;
+            colour.second[block] += 0.5 * r - 0.418688 * g - 0.081312 * b;
+            ++counts[block];
+        }
     }
-    const Difference found = difference(first, second, limits.usual);
-    const double share = 100.0 * double(found.beyondUsual) / (first.width() * first.height());
+    for (std::size_t block = 0; block < blocks; ++block) {
+        colour.first[block] /= counts[block];
+        colour.second[block] /= counts[block];
+    }
+    return {brightness, colour};
+}
+
+// How far sample `at` of `a` is from its best match among the samples of `b` within one place.
+double nearest(const Plane& a, const Plane& b, int x, int y) {
+    const std::size_t at = std::size_t(y) * std::size_t(a.width) + std::size_t(x);
+    double best = 1e9;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int bx = x + dx;
+            const int by = y + dy;
+            if (bx < 0 || by < 0 || bx >= b.width || by >= b.height) continue;
+            const std::size_t other = std::size_t(by) * std::size_t(b.width) + std::size_t(bx);
+            double distance = std::abs(a.first[at] - b.first[other]);
+            if (!a.second.empty()) {
+                distance = std::max(distance, std::abs(a.second[at] - b.second[other]));
+            }
+            best = std::min(best, distance);
+        }
+    }
+    return best;
+}
+
+// How far apart two planes of one size are, each sample against its best match nearby, both ways.
+Difference nearbyDifference(const Plane& a, const Plane& b, int usual) {
+    Difference found;
+    double sum = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const int most = int(std::lround(std::max(nearest(a, b, x, y), nearest(b, a, x, y))));
+            sum += most;
+            if (most > usual) ++found.beyondUsual;
+            if (most > found.largest) {
+                found.largest = most;
+                found.where = QPoint(x, y);
+            }
+        }
+    }
+    found.mean = sum / (double(a.width) * a.height);
+    return found;
+}
+
+// Whether one difference between pictures of `samples` samples keeps to the limits; says how not.
+bool withinLimits(const Difference& found, double samples, const Limits& limits,
+                  const QString& what) {
+    const double share = 100.0 * double(found.beyondUsual) / samples;
     bool same = true;
     if (found.largest > limits.largest) {
         std::printf("%s: a pixel differs by %d at (%d, %d), more than %d\n", qPrintable(what),
@@ -97,6 +185,29 @@ bool agree(const QImage& first, const QImage& second, const Limits& limits, cons
         same = false;
     }
     return same;
+}
+
+// Compares two decoded pictures; `what` names them in the messages. True when they agree.
+bool agree(const QImage& first, const QImage& second, const Limits& limits, const QString& what) {
+    if (first.size() != second.size() || first.format() != second.format()) {
+        std::printf("%s: %dx%d in pixel format %d against %dx%d in format %d\n", qPrintable(what),
+                    first.width(), first.height(), int(first.format()), second.width(),
+                    second.height(), int(second.format()));
+        return false;
+    }
+    if (!limits.lossy) {
+        return withinLimits(difference(first, second, limits.usual),
+                            double(first.width()) * first.height(), limits, what);
+    }
+    const auto [brightnessA, colourA] = brightnessAndColour(first);
+    const auto [brightnessB, colourB] = brightnessAndColour(second);
+    const bool brightness = withinLimits(nearbyDifference(brightnessA, brightnessB, limits.usual),
+                                         double(brightnessA.width) * brightnessA.height, limits,
+                                         what + QStringLiteral(", brightness"));
+    const bool colour = withinLimits(nearbyDifference(colourA, colourB, limits.usual),
+                                     double(colourA.width) * colourA.height, limits,
+                                     what + QStringLiteral(", colour of the 2x2 blocks"));
+    return brightness && colour;
 }
 
 QImage rendered(QSvgRenderer& svg, int side) {
@@ -173,7 +284,8 @@ int main(int argc, char* argv[]) {
                                    QStringLiteral("0"));
     const QCommandLineOption mean(QStringLiteral("mean"), QString(), QStringLiteral("X"),
                                   QStringLiteral("0"));
-    parser.addOptions({largest, usual, share, mean});
+    const QCommandLineOption lossy(QStringLiteral("lossy"));
+    parser.addOptions({lossy, largest, usual, share, mean});
     parser.process(application);
 
     bool read[4] = {};
@@ -182,14 +294,15 @@ int main(int argc, char* argv[]) {
     limits.usual = parser.value(usual).toInt(&read[1]);
     limits.share = parser.value(share).toDouble(&read[2]);
     limits.mean = parser.value(mean).toDouble(&read[3]);
+    limits.lossy = parser.isSet(lossy);
     if (!parser.isSet(usual)) limits.usual = limits.largest;
     if (!parser.isSet(mean)) limits.mean = limits.largest;
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() != 2 ||
         std::find(std::begin(read), std::end(read), false) != std::end(read)) {
         std::fputs(
-            "usage: compare_pictures [--largest N] [--usual N --share PERCENT] [--mean X] "
-            "FIRST SECOND\n",
+            "usage: compare_pictures [--lossy] [--largest N] [--usual N --share PERCENT] "
+            "[--mean X] FIRST SECOND\n",
             stderr);
         return 2;
     }

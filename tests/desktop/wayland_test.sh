@@ -25,8 +25,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A headless Weston that offers --fake-seat (Weston 16 does) gives a window the keyboard focus
+# and activates it only with that seat; the Westons without the option (10, 14) do so anyway.
+seat=()
+{ weston --help 2>&1 || true; } | grep -q -- '--fake-seat' && seat=(--fake-seat)
 weston --backend=headless-backend.so --socket=tapwise-test --width=1280 --height=1024 \
-    --idle-time=0 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+    --idle-time=0 "${seat[@]}" >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
 weston_pid=$!
 for _ in $(seq 200); do
     [ -S "$XDG_RUNTIME_DIR/tapwise-test" ] && break

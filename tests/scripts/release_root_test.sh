@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The other release's root as scripts/release_root.sh handles it: the mirror is read from apt
-# sources of both forms, and a root is never deleted while something is mounted below it, since a
-# delete through a bound /dev would delete the machine's own devices. The mount checks need root
+# The other releases' roots as scripts/release_root.sh handles them: the mirror is read from apt
+# sources of both forms, a release's code name from its number or from the mirror's Release file,
+# the debootstrap script from the code name, only the testing root accepts an expired Release
+# file, and a root is never deleted while something is mounted below it, since a delete through a
+# bound /dev would delete the machine's own devices. The mount checks need root
 # and are skipped without it.
 # Usage: release_root_test.sh SOURCE_ROOT
 set -uo pipefail
@@ -53,6 +55,40 @@ check "the one-line mirror of bookworm is found" \
     '[ "$(debian_mirror bookworm "$apt_lines" | head -n 1)" = http://lines.example.org/debian ]'
 
 check "a missing root is removed without complaint" 'remove_root "$work/none"'
+
+# Releases by number, and testing's code name from the mirror's Release file.
+check "Debian 12 is bookworm" '[ "$(release_codename 12)" = bookworm ]'
+check "Debian 13 is trixie" '[ "$(release_codename 13)" = trixie ]'
+check "a code name stands for itself" '[ "$(release_codename forky)" = forky ]'
+printf '%s\n' "Origin: Debian" "Suite: testing" "Codename: forky" "Date: Fri, 30 Oct 2026" \
+    "Components: main" >"$work/Release"
+check "a Release file's code name is read" \
+    '[ "$(release_file_codename <"$work/Release")" = forky ]'
+# Read under pipefail from a writer that goes on writing: the reader takes all it is given.
+check "the code name is read to the end of a long Release file" \
+    'bash -euo pipefail -c "source \"\$1/scripts/release_root.sh\"
+        { cat \"\$2\"; seq 200000; } | release_file_codename" _ "$source_root" "$work/Release" |
+        grep -qx forky'
+
+# debootstrap's script for a code name: its own where there is one, sid's otherwise.
+scripts="$work/debootstrap-scripts"
+mkdir -p "$scripts"
+touch "$scripts/bookworm" "$scripts/sid"
+check "a known code name has its own debootstrap script" \
+    '[ "$(debootstrap_script bookworm "$scripts")" = bookworm ]'
+check "a code name newer than debootstrap is made by sid's script" \
+    '[ "$(debootstrap_script forky "$scripts")" = sid ]'
+
+# Only the testing root accepts an expired Release file, and says why.
+fake_root="$work/fake-root"
+mkdir -p "$fake_root/etc/apt/apt.conf.d"
+accept_expired_release_files "$fake_root"
+conf="$fake_root/etc/apt/apt.conf.d/99tapwise-testing-mirror"
+check "the root's apt accepts an expired Release file" \
+    'grep -qxF "Acquire::Check-Valid-Until \"false\";" "$conf"'
+check "the setting says why" 'grep -q "^// .*Release files" "$conf"'
+check "the setting is a valid apt configuration" \
+    '[ "$(apt-config -c "$conf" shell valid Acquire::Check-Valid-Until)" = "valid='"'"'false'"'"'" ]'
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "Mount checks skipped: they need root"

@@ -29,7 +29,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "testing"))
-from orca_listener import KEY, Orca, drill_word, spelled, xdotool  # noqa: E402
+from orca_listener import (KEY, Orca, drill_word, press_key, record_excuse,  # noqa: E402
+                           spelled, xdotool)
 
 PID = int(sys.argv[1])
 WINDOW = sys.argv[2]
@@ -58,6 +59,8 @@ NEW_PAIR = (rf"^({SPELLED})\. New keys\. D, left middle finger, home row\. "
 WRONG = (rf"^({SPELLED})\. Wrong\. You typed K semicolon\. (?:New keys\. .*\. )?"
          rf"Speed [0-9.,]+ wpm, accuracy 50 %$")
 
+# How often F2 was pressed a second time (the excuse "f2-pressed-again").
+f2_pressed_again = 0
 orca = Orca(PREFS)
 check("Orca names the focused typing area when it starts", orca.said(r"^Typing area text", 60))
 # Orca 48 names the focus before it listens to the program's events: an event sent in between
@@ -82,13 +85,15 @@ if check("a fast first word is followed by the next drill word, then D and K wit
 
     drill = rf"^{re.escape(new_pair.group(1))}\.$"
     before = orca.times_said(drill)
-    xdotool("key", "F2")
+    press_key("F2")
     again = orca.said_again(drill, before, 10)
     if not again:
-        # Orca 48 has been seen, rarely and only on a busy machine, to echo F2 and say nothing
-        # of the notice it brought. F2 is then pressed once more, and the run tells so.
+        # The excuse "f2-pressed-again": Orca 48 has been seen, rarely and only on a busy
+        # machine, to echo F2 and say nothing of the notice it brought. F2 is then pressed once
+        # more; the run tells so, and the test command counts the uses.
         print("F2 pressed again: Orca said nothing of the first in 10 s")
-        xdotool("key", "F2")
+        f2_pressed_again += 1
+        press_key("F2")
         again = orca.said_again(drill, before, 10)
     check("F2 has the drill word said again, alone", again)
 
@@ -116,5 +121,7 @@ if failures:
     print("Orca said:")
     for line in orca.spoken:
         print(f"  {line}")
+print(f"excuse f2-pressed-again used {f2_pressed_again} times")
+record_excuse("f2-pressed-again", f2_pressed_again)
 print(f"{checks - len(failures)} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)
