@@ -193,7 +193,12 @@ std::pair<int, int> TypingAreaAccessible::boundaries(int offset,
 QString TypingAreaAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType type,
                                                int* startOffset, int* endOffset) const {
     const std::pair<int, int> at = boundaries(offset, type);
-    const std::pair<int, int> before = boundaries(std::max(0, at.first - 1), type);
+    if (at.first <= 0) {
+        // No unit lies before the text's start.
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    const std::pair<int, int> before = boundaries(at.first - 1, type);
     *startOffset = before.first;
     *endOffset = before.second;
     return text(before.first, before.second);
@@ -202,6 +207,11 @@ QString TypingAreaAccessible::textBeforeOffset(int offset, QAccessible::TextBoun
 QString TypingAreaAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType type,
                                               int* startOffset, int* endOffset) const {
     const std::pair<int, int> at = boundaries(offset, type);
+    if (at.second >= characterCount()) {
+        // No unit lies after the text's end.
+        *startOffset = *endOffset = -1;
+        return {};
+    }
     const std::pair<int, int> after = boundaries(at.second, type);
     *startOffset = after.first;
     *endOffset = after.second;

@@ -301,6 +301,10 @@ void TypingAreaAccessibleTest::boundariesAreAPlainEditsOnes() {
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         ~Quiet() { qInstallMessageHandler(previous); }
     } quiet;
+    // The one answer excused: before Qt 6.11 a plain edit gives the unit at the offset itself as
+    // the unit before the text's first one or after its last (or an empty unit at the end); the
+    // area answers that there is none, as Qt 6.11 does. Counted, and printed.
+    int noUnitExcused = 0;
     for (const auto type :
          {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
           QAccessible::LineBoundary, QAccessible::ParagraphBoundary}) {
@@ -309,6 +313,17 @@ void TypingAreaAccessibleTest::boundariesAreAPlainEditsOnes() {
                 const Unit expected = unitOf(*theirs, where, offset, type);
                 const Unit actual = unitOf(*ours, where, offset, type);
                 if (actual == expected) continue;
+                const Unit at = unitOf(*theirs, Where::At, offset, type);
+                const int length = theirs->characterCount();
+                const bool noUnit =
+                    actual == Unit{} &&
+                    ((where == Where::Before && at.start <= 0 && expected == at) ||
+                     (where == Where::After && at.end >= length &&
+                      (expected == at || expected == Unit{length, length, QString()})));
+                if (noUnit) {
+                    ++noUnitExcused;
+                    continue;
+                }
                 QFAIL(qPrintable(QStringLiteral("boundary %1, %2 offset %3: %4 instead of %5")
                                      .arg(int(type))
                                      .arg(int(where))
@@ -318,6 +333,7 @@ void TypingAreaAccessibleTest::boundariesAreAPlainEditsOnes() {
             }
         }
     }
+    qInfo("excuse no-unit-past-either-end used %d times", noUnitExcused);
 }
 
 void TypingAreaAccessibleTest::reportsEachTypedCharacterWhereItWasTyped() {
