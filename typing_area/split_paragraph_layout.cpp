@@ -16,19 +16,7 @@ QRectF SplitParagraphLayout::blockBoundingRect(const QTextBlock& block) const {
     // The plain layout lays the block out here when it has not yet, its first line at the top.
     QRectF bounds = QPlainTextDocumentLayout::blockBoundingRect(block);
     if (breaks_ == nullptr || !block.isValid() || !block.isVisible()) return bounds;
-    const qreal own = lead(block);
-    QTextLayout* layout = block.layout();
-    if (own != 0 && layout->lineCount() > 0 && layout->lineAt(0).y() == 0) {
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            QTextLine line = layout->lineAt(i);
-            line.setPosition(line.position() + QPointF(0, own));
-        }
-        bounds = QPlainTextDocumentLayout::blockBoundingRect(block);
-    }
-    // The next block starts where its first line, drawn lower by its lead, follows this
-    // block's last line.
     const QTextBlock next = block.next();
-    if (next.isValid()) bounds.setBottom(bounds.bottom() - lead(next));
     if (next.isValid() && breaks_->continues(next)) alignAsWrapped(block);
     return bounds;
 }
@@ -77,16 +65,6 @@ void SplitParagraphLayout::alignAsWrapped(const QTextBlock& block) const {
     // What the block's line counts beyond the wrapped one hangs to the line's left.
     const qreal hanging = last.naturalTextWidth() - line.naturalTextWidth();
     if (hanging > 0.01) last.setPosition(QPointF(margin - hanging, last.y()));
-}
-
-qreal SplitParagraphLayout::lead(const QTextBlock& block) const {
-    if (!breaks_->continues(block)) return 0;
-    const QTextBlock previous = block.previous();
-    QPlainTextDocumentLayout::blockBoundingRect(previous);  // lays it out
-    const QTextLayout* layout = previous.layout();
-    if (layout->lineCount() == 0) return 0;
-    const QTextLine above = layout->lineAt(layout->lineCount() - 1);
-    return above.height() - above.naturalTextRect().height();
 }
 
 }  // namespace tapwise

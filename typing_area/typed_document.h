@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The typing area's document seen as the text that was typed into it. It watches every change
-// to the document: an edit goes into the typed text's history, and leaves its place to be
-// settled (blocks split or joined, see ParagraphSplitter) once the area is done with the event
-// that made it. Undo and redo replay the history into the document.
+// to the document: an edit goes into the typed text's undo history (see UndoHistory) and leaves
+// its place to be settled (blocks split or joined, see ParagraphSplitter) once the area is done
+// with the event that made it. Undo and redo make their steps' changes in the document.
+//
+// A change reaches it after the document has changed, so the text it replaced is gone by then.
+// Before the area lets anything edit, it names where the edit will be (expectEdits): the text
+// around there is copied, and a change inside that copy is read from it. A change elsewhere,
+// which no route of the area makes, cannot be undone: it clears the history.
 #pragma once
 
 #include <QObject>
@@ -10,10 +15,11 @@
 #include <QString>
 #include <QTextDocumentFragment>
 #include <optional>
+#include <utility>
 
 #include "continuation_breaks.h"
 #include "paragraph_splitter.h"
-#include "typed_history.h"
+#include "undo_history.h"
 
 class QTextDocument;
 
@@ -31,30 +37,30 @@ class TypedDocument final : public QObject {
     [[nodiscard]] QScopedValueRollback<EditKind> editsAs(EditKind kind) {
         return QScopedValueRollback<EditKind>(kind_, kind);
     }
-    // Where the edits made while the returned guard lives start at the latest, in typed
-    // positions (the start of the selection they replace): a change reported wider than it is
-    // is narrowed to start no later than that, where the text around it repeats.
-    [[nodiscard]] QScopedValueRollback<std::optional<int>> editsFrom(int typedPosition) {
-        return QScopedValueRollback<std::optional<int>>(changeStart_, typedPosition);
-    }
+    // The edits that follow, up to finishEdits(), lie between the typed positions `from` and
+    // `to` (or a few characters beyond) and start with the cursor and anchor at `before`.
+    void expectEdits(int from, int to, TypedSelection before);
+    // Widens the range of expectEdits() to take in the typed positions `from` to `to` as well.
+    void expectEditsAlso(int from, int to);
+    // Tells the history where the cursor and anchor are now that an event's edits are made.
+    void finishEdits(TypedSelection now);
     // Edits between these two calls undo as one step.
     void beginStep() { history_.beginStep(); }
     void endStep() { history_.endStep(); }
 
-    // The typed text: the paragraph breaks that were typed and no others.
-    [[nodiscard]] QString plainText() const { return history_.plainText(); }
+    // The typed text as a plain text edit gives it: paragraph breaks as '\n', no-break spaces
+    // as spaces.
+    [[nodiscard]] QString plainText() const;
     // The typed text between two typed positions, each paragraph break as
     // QChar::ParagraphSeparator.
     [[nodiscard]] QString text(int typedFrom, int typedTo) const;
-    [[nodiscard]] int typedLength() const { return history_.length(); }
+    [[nodiscard]] int typedLength() const;
     // The start and the end (before its break) of the typed paragraph at a typed position.
-    [[nodiscard]] std::pair<int, int> typedParagraph(int typedPosition) const {
-        return history_.paragraphAround(typedPosition);
-    }
-    [[nodiscard]] Qt::LayoutDirection typedParagraphDirection(int typedPosition) const {
-        return history_.paragraphDirection(typedPosition);
-    }
-    // The typed text between two document positions, with its formats.
+    [[nodiscard]] std::pair<int, int> typedParagraph(int typedPosition) const;
+    // The direction of the typed paragraph at a typed position, from its first letter that has
+    // one, as a text edit takes it for the arrow keys.
+    [[nodiscard]] Qt::LayoutDirection typedParagraphDirection(int typedPosition) const;
+    // The typed text between two document positions.
     [[nodiscard]] QTextDocumentFragment fragment(int from, int to) const;
 
     [[nodiscard]] const ContinuationBreaks& breaks() const { return breaks_; }
@@ -63,10 +69,10 @@ class TypedDocument final : public QObject {
     [[nodiscard]] int paragraphStart(int position) const;
     [[nodiscard]] int paragraphEnd(int position) const;
 
-    // Undoes or redoes one step; returns the document position for the cursor after it, or
-    // nothing when there was no step.
-    std::optional<int> undo();
-    std::optional<int> redo();
+    // Undoes or redoes one step; returns the cursor and anchor after it, or nothing when there
+    // was no step.
+    std::optional<TypedSelection> undo();
+    std::optional<TypedSelection> redo();
     [[nodiscard]] bool isUndoAvailable() const { return history_.isUndoAvailable(); }
     [[nodiscard]] bool isRedoAvailable() const { return history_.isRedoAvailable(); }
 
@@ -98,23 +104,35 @@ class TypedDocument final : public QObject {
         Replay,   // an undo or a redo is changing the text
         Splitter  // blocks are being split or joined; the text stays the same
     };
+    // A copy of the typed text around where an edit is expected, kept up to date as edits are
+    // made in it.
+    struct Expected {
+        int from = 0;
+        QString text;
+    };
 
     void documentChanged(int from, int removed, int added);
+    // The change that `edit` made, with the text it replaced; nothing where that text is not
+    // known.
+    [[nodiscard]] std::optional<TypedChange> changeOf(const TypedEdit& edit);
     void widenUnsettled(int from, int removed, int added);
-    std::optional<int> replay(const std::optional<HistoryStep>& step);
+    std::optional<TypedSelection> replay(const std::optional<UndoStep>& step, bool undo);
+    void replace(int typedFrom, int typedLength, const QString& text);
     void reportChange(int from, QString removed, QString added);
+    void tellAvailability();
 
     QTextDocument& document_;
     ContinuationBreaks breaks_;
-    TypedHistory history_;
+    UndoHistory history_;
     ParagraphSplitter splitter_;
     Origin origin_ = Origin::Edit;
     EditKind kind_ = EditKind::Typing;
-    std::optional<int> changeStart_;  // see editsFrom()
+    std::optional<Expected> expected_;
+    TypedSelection before_;  // the cursor and anchor before the next edit
     // The document positions that edits touched since the last settling.
     std::optional<std::pair<int, int>> unsettled_;
-    // What an undo or a redo is replacing, read before it does so.
-    QString replayedText_;
+    bool couldUndo_ = false;
+    bool couldRedo_ = false;
 };
 
 }  // namespace tapwise

@@ -3,7 +3,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
-#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,59 +15,22 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
-#include <QTimerEvent>
 #include <algorithm>
 #include <initializer_list>
-#include <limits>
 #include <utility>
 
+#include "click_counter.h"
 #include "continuation_breaks.h"
 #include "paragraph_cursor.h"
-#include "plain_scroll_probe.h"
 #include "split_paragraph_layout.h"
 #include "typed_document.h"
 #include "typed_key.h"
 #include "typed_mime_data.h"
 #include "typing_area_accessible.h"
+#include "view_rule.h"
 
 namespace tapwise {
-
-// Marks the area as handling an event of its own: the cursor is kept off breaks by the handler
-// itself, and the edits are settled when it is done. The view is then put where a plain edit
-// would have put it: after an edit, the line at the top before it, moved only to bring the
-// cursor into view; otherwise, if the view scrolled down to follow the cursor, as a plain edit
-// scrolls. Neither throws.
-class TypingArea::Handling {
-  public:
-    explicit Handling(TypingArea& area)
-        : area_(area), outermost_(!area.handling_), top_(area.verticalScrollBar()->value()) {
-        area.handling_ = true;
-        if (outermost_) area.paged_ = false;
-    }
-    ~Handling() {
-        if (!outermost_) return;
-        const bool edited = area_.typed_->isUnsettled();
-        area_.settle();
-        if (edited) {
-            area_.verticalScrollBar()->setValue(top_);
-            area_.followCursor();
-        } else if (!area_.paged_ && area_.verticalScrollBar()->value() > top_) {
-            area_.scrollAsPlainEdit();
-        }
-        area_.handling_ = false;
-        area_.reportCursor();
-    }
-    Handling(const Handling&) = delete;
-    Handling& operator=(const Handling&) = delete;
-
-  private:
-    TypingArea& area_;
-    bool outermost_;
-    int top_;  // the vertical scroll bar's value before the event
-};
-
 namespace {
-
 bool matchesAny(const QKeyEvent& event, std::initializer_list<QKeySequence::StandardKey> keys) {
     return std::any_of(keys.begin(), keys.end(),
                        [&event](QKeySequence::StandardKey key) { return event.matches(key); });
@@ -92,7 +56,9 @@ bool actsBackwards(const QKeyEvent& event, Qt::LayoutDirection direction) {
 }  // namespace
 
 TypingArea::TypingArea(QWidget* parent)
-    : QPlainTextEdit(parent), scrollProbe_(std::make_unique<PlainScrollProbe>()) {
+    : QPlainTextEdit(parent),
+      view_(std::make_unique<ViewRule>(*this)),
+      clicks_(std::make_unique<ClickCounter>()) {
     // A document of the area's own, laid out so that a paragraph held in several blocks looks
     // as one.
     auto* document = new QTextDocument(this);
@@ -112,23 +78,50 @@ TypingArea::TypingArea(QWidget* parent)
 
     connect(typed_, &TypedDocument::undoAvailable, this, &QPlainTextEdit::undoAvailable);
     connect(typed_, &TypedDocument::redoAvailable, this, &QPlainTextEdit::redoAvailable);
-    // Edits that reach the document past the area's own handlers: the program setting the text,
-    // a menu entry, a screen reader.
+    // Edits that reach the document past the area's own handlers, such as the program setting
+    // the text.
     connect(typed_, &TypedDocument::edited, this, [this] {
-        if (!handling_) scheduleSettle();
+        if (eventDepth_ == 0) scheduleSettle();
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        if (handling_) return;
+        if (eventDepth_ > 0) return;
         keepCursorOffBreaks(Landing::Forward);
         reportCursor();
     });
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] {
-        if (!handling_) reportCursor();
+        if (eventDepth_ == 0) reportCursor();
     });
     connect(typed_, &TypedDocument::typedTextChanged, this, &TypingArea::reportTypedEdit);
 }
 
 TypingArea::~TypingArea() = default;
+
+void TypingArea::beginEvent(ViewAfter view) {
+    if (eventDepth_++ > 0) return;
+    viewAfter_ = view;
+    const int anchor = typedAnchor();
+    const int cursor = typedCursorPosition();
+    selectionBefore_ = {anchor, cursor};
+    typed_->expectEdits(std::min(anchor, cursor), std::max(anchor, cursor),
+                        TypedSelection{anchor, cursor});
+}
+
+void TypingArea::finishEvent() {
+    if (--eventDepth_ > 0) return;
+    const bool edited = typed_->isUnsettled();
+    {
+        // Settling splits and joins blocks, which moves the cursor in the document only.
+        const QScopedValueRollback depth(eventDepth_, 1);
+        settle();
+    }
+    const int anchor = typedAnchor();
+    const int cursor = typedCursorPosition();
+    typed_->finishEdits(TypedSelection{anchor, cursor});
+    const bool moved = selectionBefore_ != std::pair{anchor, cursor};
+    if (edited || (moved && viewAfter_ == ViewAfter::FollowCursor))
+        view_->bringCursorLineIntoView();
+    reportCursor();
+}
 
 QString TypingArea::typedText() const { return typed_->plainText(); }
 
@@ -141,8 +134,16 @@ QString TypingArea::typedText(int from, int to) const {
 
 int TypingArea::typedLength() const { return typed_->typedLength(); }
 
+void TypingArea::setPlainText(const QString& text) {
+    beginEvent();
+    // The whole text is replaced; a screen reader is told what it was.
+    typed_->expectEditsAlso(0, typedLength());
+    QPlainTextEdit::setPlainText(text);
+    finishEvent();
+}
+
 void TypingArea::replaceTypedText(int from, int to, const QString& text) {
-    Handling handling(*this);
+    beginEvent();
     const ContinuationBreaks& breaks = typed_->breaks();
     const int length = typedLength();
     from = std::clamp(from, 0, length);
@@ -154,6 +155,7 @@ void TypingArea::replaceTypedText(int from, int to, const QString& text) {
     if (text.isEmpty()) {
         // What a paste of nothing over a selection would do, if a paste could carry nothing.
         const auto kind = typed_->editsAs(EditKind::Step);
+        typed_->expectEditsAlso(from, to);
         cursor.removeSelectedText();
         setTextCursor(cursor);
     } else {
@@ -162,6 +164,7 @@ void TypingArea::replaceTypedText(int from, int to, const QString& text) {
         insertFromMimeData(&pasted);
     }
     keepCursorOffBreaks(Landing::Forward);
+    finishEvent();
 }
 
 int TypingArea::typedCursorPosition() const {
@@ -173,15 +176,21 @@ int TypingArea::typedAnchor() const {
 }
 
 void TypingArea::setTypedSelection(int anchor, int position) {
-    Handling handling(*this);
+    beginEvent(eventDepth_ > 0 ? viewAfter_ : ViewAfter::FollowCursor);
     const ContinuationBreaks& breaks = typed_->breaks();
     const int length = typedLength();
     QTextCursor cursor(document());
     cursor.setPosition(breaks.documentPosition(std::clamp(anchor, 0, length)));
     cursor.setPosition(breaks.documentPosition(std::clamp(position, 0, length)),
                        QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+    {
+        // Setting the cursor would scroll to it; the view follows by its own rule.
+        const int top = verticalScrollBar()->value();
+        setTextCursor(cursor);
+        verticalScrollBar()->setValue(top);
+    }
     keepCursorOffBreaks(Landing::Forward);
+    finishEvent();
 }
 
 void TypingArea::reportTypedEdit(int from, const QString& removed, const QString& added) {
@@ -225,7 +234,12 @@ void TypingArea::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    Handling handling(*this);
+    beginEvent();
+    handleKey(event);
+    finishEvent();
+}
+
+void TypingArea::handleKey(QKeyEvent* event) {
     const QStringList characters = charactersOf(textOfKey(*event));
     if (characters.size() > 1) {
         typeCharacters(characters);
@@ -248,8 +262,6 @@ void TypingArea::typeCharacters(const QStringList& characters) {
         if (!offer(character)) break;
         insertPlainText(character);
     }
-    // As after any key a text edit types: inserting text alone need not scroll.
-    ensureCursorVisible();
     keepCursorOffBreaks(Landing::Forward);
 }
 
@@ -274,20 +286,29 @@ void TypingArea::editByKey(QKeyEvent* event) {
         return;
     }
     stepOntoBreakFor(*event);
-    const bool pagesUp =
-        matchesAny(*event, {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage});
-    const std::optional<PageUp> pageUp = pagesUp ? std::optional(plainPageUp()) : std::nullopt;
-    QPlainTextEdit::keyPressEvent(event);
-    if (pageUp) {
-        pageUpAsPlainEdit(*pageUp, event->matches(QKeySequence::SelectPreviousPage)
-                                       ? QTextCursor::KeepAnchor
-                                       : QTextCursor::MoveAnchor);
+    // Paging is the area's own (see view_rule.h).
+    struct PageKey {
+        QKeySequence::StandardKey key;
+        QTextCursor::MoveOperation move;
+        QTextCursor::MoveMode mode;
+    };
+    static constexpr PageKey kPageKeys[] = {
+        {QKeySequence::MoveToPreviousPage, QTextCursor::Up, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToNextPage, QTextCursor::Down, QTextCursor::MoveAnchor},
+        {QKeySequence::SelectPreviousPage, QTextCursor::Up, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectNextPage, QTextCursor::Down, QTextCursor::KeepAnchor},
+    };
+    const auto* page =
+        std::find_if(std::begin(kPageKeys), std::end(kPageKeys),
+                     [event](const PageKey& entry) { return event->matches(entry.key); });
+    if (page != std::end(kPageKeys)) {
+        view_->page(page->move, page->mode);
+        keepCursorOffBreaks(Landing::Vertical);
+        event->accept();
+        return;
     }
-    // Paging scrolls by its own rule, not to bring the cursor into view.
-    paged_ = matchesAny(*event, {QKeySequence::MoveToPreviousPage, QKeySequence::MoveToNextPage,
-                                 QKeySequence::SelectPreviousPage, QKeySequence::SelectNextPage});
-    if (paged_ ||
-        matchesAny(*event, {QKeySequence::MoveToPreviousLine, QKeySequence::MoveToNextLine,
+    QPlainTextEdit::keyPressEvent(event);
+    if (matchesAny(*event, {QKeySequence::MoveToPreviousLine, QKeySequence::MoveToNextLine,
                             QKeySequence::SelectPreviousLine, QKeySequence::SelectNextLine})) {
         keepCursorOffBreaks(Landing::Vertical);
     } else if (matchesAny(*event, {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine})) {
@@ -340,7 +361,6 @@ bool TypingArea::actByWord(const QKeyEvent& event) {
     cursor.setPosition(breaks.documentPosition(to), QTextCursor::KeepAnchor);
     if (word->remove) cursor.removeSelectedText();
     setTextCursor(cursor);
-    ensureCursorVisible();
     keepCursorOffBreaks(Landing::Forward);
     return true;
 }
@@ -404,33 +424,31 @@ void TypingArea::keepCursorOffBreaks(Landing landing) {
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
     if (landing == Landing::Vertical) cursor.setVerticalMovementX(column);
-    const QScopedValueRollback handling(handling_, true);
+    const QScopedValueRollback depth(eventDepth_, eventDepth_ + 1);
     setTextCursor(cursor);
 }
 
 void TypingArea::inputMethodEvent(QInputMethodEvent* event) {
-    Handling handling(*this);
+    beginEvent();
     // An input method's text is laid out with the paragraph around it, whose lines then move
     // as in a plain edit only where that paragraph is one block: it is held so until the
     // composition ends (see settle()).
     if (!event->preeditString().isEmpty() && !composing()) {
-        // Joining renumbers the blocks the view counts its top from: the same line stays there.
-        const auto [paragraph, line] = topParagraphLine();
+        // Joining renumbers the blocks the view counts its top from: the same text stays there.
+        const int top = topTypedPosition();
         typed_->joinParagraph(textCursor().position());
-        showParagraphLine(paragraph, line);
+        showAtTop(top);
     }
     const auto kind = typed_->editsAs(EditKind::Step);
     // Each event is one step of the history, however many pieces it is applied in.
     typed_->beginStep();
     applyInputMethodEvent(event);
     typed_->endStep();
+    finishEvent();
 }
 
 void TypingArea::applyInputMethodEvent(QInputMethodEvent* event) {
-    // Each piece edits at the cursor, replacing the selection if any (or text just before).
     const auto passOn = [this](QInputMethodEvent* piece) {
-        const auto from =
-            typed_->editsFrom(typed_->breaks().typedPosition(textCursor().selectionStart()));
         QPlainTextEdit::inputMethodEvent(piece);
     };
     const bool replaces = event->replacementStart() != 0 || event->replacementLength() != 0;
@@ -445,6 +463,11 @@ void TypingArea::applyInputMethodEvent(QInputMethodEvent* event) {
     const auto [replacementStart, replacementLength] =
         replaces ? documentRange(event->replacementStart(), event->replacementLength())
                  : std::pair{0, 0};
+    if (replaces) {
+        const int cursor = typedCursorPosition();
+        typed_->expectEditsAlso(cursor + event->replacementStart(),
+                                cursor + event->replacementStart() + event->replacementLength());
+    }
     const QStringList characters = charactersOf(event->commitString());
     if (characters.isEmpty()) {
         if (!replaces) {
@@ -526,83 +549,72 @@ QVariant TypingArea::inputMethodQuery(Qt::InputMethodQuery query, QVariant argum
 }
 
 void TypingArea::mousePressEvent(QMouseEvent* event) {
-    Handling handling(*this);
+    beginEvent();
     // A press during a composition ends it, which marks the paragraph as changed without
-    // changing its text. Taken as a step of its own, the mark is narrowed to nothing and leaves
-    // no step in the history, as in a plain edit.
+    // changing its text: narrowed to nothing, that leaves no step in the history.
     const auto kind = typed_->editsAs(EditKind::Step);
-    // The same test the area makes for its own triple click.
-    const bool tripleClick =
-        event->button() == Qt::LeftButton && tripleClickTimer_.isActive() &&
-        verticalScrollBar()->value() == doubleClickScroll_ &&
-        (event->position() - doubleClickAt_).manhattanLength() < QApplication::startDragDistance();
+    handlePress(event);
+    finishEvent();
+}
+
+void TypingArea::handlePress(QMouseEvent* event) {
     const bool leftButton = event->button() == Qt::LeftButton;
-    // Only Shift held: a press that extends the selection rather than placing the cursor.
-    const bool extends = leftButton && event->modifiers() == Qt::ShiftModifier;
-    const int anchorBefore = typedAnchor();
-    const int cursorBefore = typedCursorPosition();
-    // The text edit underneath tells a triple click by the press's place relative to the first
-    // block shown, which here can be another block than at the double click once the view
-    // scrolled. Where it would tell otherwise than the area, it is given the area's answer
-    // through the distance that counts as near: a triple click is passed on while any distance
-    // does, and a press that is not one while none does, as the single press it is (it places
-    // the cursor or, with Shift, extends the selection).
-    const bool nearForTheEditUnderneath =
-        tripleClickTimer_.isActive() &&
-        (event->position() - contentOffset() - doubleClickInContent_).manhattanLength() <
-            QApplication::startDragDistance();
-    if (tripleClick) tripleClickTimer_.stop();
-    if (leftButton && tripleClick != nearForTheEditUnderneath) {
-        const int near = QApplication::startDragDistance();
-        QApplication::setStartDragDistance(tripleClick ? std::numeric_limits<int>::max() : 0);
-        QPlainTextEdit::mousePressEvent(event);
-        QApplication::setStartDragDistance(near);
-    } else {
-        QPlainTextEdit::mousePressEvent(event);
-    }
+    const bool thirdClick = clicks_->isThirdClick(*event);
+    // Until shown otherwise below, the area answers the press, and its release, itself.
+    ownPress_ = leftButton;
     // A press on the text being composed is the input method's, as in a plain edit; one
-    // elsewhere has ended the composition.
-    if (composing()) return;
-    if (tripleClick) {
-        selectWholeParagraphs();
-        // An empty paragraph at the end of the text gives nothing to extend from.
-        tripleClickedParagraph_ = QTextCursor();
-        if (textCursor().hasSelection()) {
-            tripleClickedParagraph_ = QTextCursor(document());
-            tripleClickedParagraph_.setPosition(textCursor().selectionStart());
-            tripleClickedParagraph_.setPosition(textCursor().selectionEnd(),
-                                                QTextCursor::KeepAnchor);
-        }
+    // elsewhere ends the composition first.
+    if (composing() || !leftButton) {
+        ownPress_ = false;
+        QPlainTextEdit::mousePressEvent(event);
+        keepCursorOffBreaks(Landing::Click);
+        return;
+    }
+    if (thirdClick) {
+        selectParagraphAtCursor();
         pressMayDrag_ = false;
         return;
     }
+    // Only Shift held: a press that extends the selection rather than placing the cursor.
+    const bool extends = event->modifiers() == Qt::ShiftModifier;
+    const int clicked = typedPositionAt(event->position().toPoint());
     if (extends && tripleClickedParagraph_.hasSelection()) {
-        extendByParagraphs(typedPositionAt(event->position().toPoint()));
+        extendByParagraphs(clicked);
         return;
     }
     if (extends && doubleClickedWord_.hasSelection()) {
-        if (!extendByWords(typedPositionAt(event->position().toPoint()), event->position().x())) {
+        const int anchorBefore = typedAnchor();
+        const int cursorBefore = typedCursorPosition();
+        if (!extendByWords(clicked, event->position().x())) {
             setTypedSelection(anchorBefore, cursorBefore);
         }
         return;
     }
+    ownPress_ = false;
+    QPlainTextEdit::mousePressEvent(event);
     // A press without Shift either placed the cursor or, on the selection, kept it for a drag.
-    pressMayDrag_ = leftButton && !extends && textCursor().hasSelection();
-    if (leftButton && !extends && !pressMayDrag_) {
+    pressMayDrag_ = !extends && textCursor().hasSelection();
+    if (!extends && !pressMayDrag_) {
         tripleClickedParagraph_ = QTextCursor();
         doubleClickedWord_ = QTextCursor();
     }
     keepCursorOffBreaks(Landing::Click);
 }
 
+void TypingArea::selectParagraphAtCursor() {
+    // A triple click selects the paragraph that holds the cursor, with its break; a drag from
+    // there extends by paragraphs.
+    const auto [start, end] = typedParagraphAt(typedCursorPosition());
+    setTypedSelection(start, std::min(end + 1, typedLength()));
+    // An empty paragraph at the end of the text gives nothing to extend from.
+    tripleClickedParagraph_ = textCursor().hasSelection() ? textCursor() : QTextCursor();
+    offerSelection();
+}
+
 void TypingArea::mouseMoveEvent(QMouseEvent* event) {
-    Handling handling(*this);
+    beginEvent(ViewAfter::Stays);
     const int anchorBefore = typedAnchor();
     const int cursorBefore = typedCursorPosition();
-    QPlainTextEdit::mouseMoveEvent(event);
-    // A drag does not scroll the view to the cursor: only leaving the view scrolls it (on a
-    // timer, as in a plain edit). Setting the cursor here would.
-    const int top = verticalScrollBar()->value();
     const bool extends = !pressMayDrag_ && event->buttons().testFlag(Qt::LeftButton);
     if (extends && tripleClickedParagraph_.hasSelection()) {
         extendByParagraphs(typedPositionAt(event->position().toPoint()));
@@ -611,13 +623,20 @@ void TypingArea::mouseMoveEvent(QMouseEvent* event) {
             setTypedSelection(anchorBefore, cursorBefore);
         }
     } else {
+        QPlainTextEdit::mouseMoveEvent(event);
         keepCursorOffBreaks(Landing::Click);
     }
-    verticalScrollBar()->setValue(top);
+    finishEvent();
 }
 
 void TypingArea::mouseReleaseEvent(QMouseEvent* event) {
-    Handling handling(*this);
+    beginEvent();
+    if (ownPress_ && event->button() == Qt::LeftButton) {
+        // The text edit underneath did not see the press: its release is the area's too.
+        ownPress_ = false;
+        finishEvent();
+        return;
+    }
     QPlainTextEdit::mouseReleaseEvent(event);
     // A release after a press on the selection that did not end in a drop places the cursor
     // where it is, as a click does: at the place a plain edit hits (right of a line before a
@@ -628,61 +647,44 @@ void TypingArea::mouseReleaseEvent(QMouseEvent* event) {
     if (placedByRelease) {
         const int hit = typedPositionAt(event->position().toPoint());
         setTypedSelection(hit, hit);
-        return;
+    } else {
+        keepCursorOffBreaks(Landing::Forward);
     }
-    keepCursorOffBreaks(Landing::Forward);
+    finishEvent();
 }
 
 void TypingArea::mouseDoubleClickEvent(QMouseEvent* event) {
-    Handling handling(*this);
+    beginEvent();
     // Ends a composition as a press does (see mousePressEvent).
     const auto kind = typed_->editsAs(EditKind::Step);
+    handleDoubleClick(event);
+    finishEvent();
+}
+
+void TypingArea::handleDoubleClick(QMouseEvent* event) {
     pressMayDrag_ = false;
-    QPlainTextEdit::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton) {
-        // The word at the place a plain edit hits (at the end of a line before a break, the
-        // text edit underneath hits after the line's closing space, where no word is), whole
-        // even where it runs across a break; only the cursor, there, if no word is.
-        const int clicked = typedPositionAt(event->position().toPoint());
-        const auto [anchor, position] = actInParagraph(*typed_, clicked, [](QTextCursor& cursor) {
-            cursor.select(QTextCursor::WordUnderCursor);
-        });
-        // A double click selects without scrolling, which setting the cursor would do.
-        const int top = verticalScrollBar()->value();
-        setTypedSelection(anchor, position);
-        verticalScrollBar()->setValue(top);
-        doubleClickedWord_ = textCursor();
-    }
-    if (event->button() == Qt::LeftButton) {
-        tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
-        doubleClickAt_ = event->position();
-        doubleClickInContent_ = event->position() - contentOffset();
-        doubleClickScroll_ = verticalScrollBar()->value();
-    }
-    keepCursorOffBreaks(Landing::Forward);
-}
-
-void TypingArea::selectWholeParagraphs() {
-    // A triple click selects its block with the block's paragraph separator; here that is a
-    // whole paragraph, and a drag from there extends by paragraphs.
-    QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection()) return;
-    const bool forwards = cursor.position() >= cursor.anchor();
-    const int start = typed_->paragraphStart(cursor.selectionStart());
-    const int lastCharacter = std::max(cursor.selectionStart(), cursor.selectionEnd() - 1);
-    const int end =
-        std::min(typed_->paragraphEnd(lastCharacter) + 1, document()->characterCount() - 1);
-    cursor.setPosition(forwards ? start : end);
-    cursor.setPosition(forwards ? end : start, QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-}
-
-void TypingArea::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == tripleClickTimer_.timerId()) {
-        tripleClickTimer_.stop();
+    ownPress_ = false;
+    if (composing() || event->button() != Qt::LeftButton) {
+        QPlainTextEdit::mouseDoubleClickEvent(event);
+        keepCursorOffBreaks(Landing::Forward);
         return;
     }
-    QPlainTextEdit::timerEvent(event);
+    clicks_->doubleClicked(*event);
+    ownPress_ = true;
+    // The word at the place a plain edit hits, whole even where it runs across a break; only
+    // the cursor, there, if no word is.
+    const int clicked = typedPositionAt(event->position().toPoint());
+    const auto [anchor, position] = actInParagraph(
+        *typed_, clicked, [](QTextCursor& cursor) { cursor.select(QTextCursor::WordUnderCursor); });
+    setTypedSelection(anchor, position);
+    doubleClickedWord_ = textCursor();
+    offerSelection();
+}
+
+void TypingArea::offerSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection() || !textCursor().hasSelection()) return;
+    clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
 }
 
 void TypingArea::extendByParagraphs(int typedPosition) {
@@ -720,20 +722,46 @@ bool TypingArea::extendByWords(int typedPosition, qreal x) {
 
 void TypingArea::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu(event->pos());
-    // The standard entries would undo in the document, which keeps no history here.
+    // The standard entries would undo in the document, which keeps no history here, and edit
+    // past the area's own handlers.
     for (QAction* action : menu->actions()) {
-        const bool undoes = action->objectName() == u"edit-undo";
-        if (!undoes && action->objectName() != u"edit-redo") continue;
+        const QString name = action->objectName();
+        std::function<void()> edit;
+        if (name == u"edit-undo") {
+            edit = [this] { undo(); };
+            action->setEnabled(typed_->isUndoAvailable());
+        } else if (name == u"edit-redo") {
+            edit = [this] { redo(); };
+            action->setEnabled(typed_->isRedoAvailable());
+        } else if (name == u"edit-cut") {
+            edit = [this] { cut(); };
+        } else if (name == u"edit-paste") {
+            edit = [this] { paste(); };
+        } else if (name == u"edit-delete") {
+            edit = [this] {
+                const auto kind = typed_->editsAs(EditKind::Step);
+                textCursor().removeSelectedText();
+            };
+        } else {
+            continue;
+        }
         disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, undoes ? &TypingArea::undo : &TypingArea::redo);
-        action->setEnabled(undoes ? typed_->isUndoAvailable() : typed_->isRedoAvailable());
+        connect(action, &QAction::triggered, this, [this, edit] { editFromMenu(edit); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
 
+void TypingArea::editFromMenu(const std::function<void()>& edit) {
+    beginEvent();
+    const auto kind = typed_->editsAs(EditKind::Step);
+    edit();
+    keepCursorOffBreaks(Landing::Forward);
+    finishEvent();
+}
+
 void TypingArea::dropEvent(QDropEvent* event) {
-    Handling handling(*this);
+    beginEvent();
     // The area's own drags start from its viewport.
     const bool moveWithin = event->source() == viewport() &&
                             event->dropAction() == Qt::MoveAction && !isReadOnly() &&
@@ -746,6 +774,7 @@ void TypingArea::dropEvent(QDropEvent* event) {
         QPlainTextEdit::dropEvent(event);
     }
     keepCursorOffBreaks(Landing::Forward);
+    finishEvent();
 }
 
 void TypingArea::dropAsClicked(QDropEvent* event) {
@@ -791,12 +820,14 @@ void TypingArea::insertFromMimeData(const QMimeData* source) {
     if (source == nullptr) return;
     const QString text = source->text();
     if (text.isNull()) return;
-    const auto kind = typed_->editsAs(EditKind::Pasted);
+    beginEvent();
+    const auto kind = typed_->editsAs(EditKind::Step);
     QTextCursor cursor = textCursor();
-    const auto from = typed_->editsFrom(typed_->breaks().typedPosition(cursor.selectionStart()));
+    typed_->expectEditsAlso(typed_->breaks().typedPosition(cursor.selectionStart()),
+                            typed_->breaks().typedPosition(cursor.selectionEnd()));
     cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
     setTextCursor(cursor);
-    ensureCursorVisible();
+    finishEvent();
 }
 
 QMimeData* TypingArea::createMimeDataFromSelection() const {
@@ -804,32 +835,34 @@ QMimeData* TypingArea::createMimeDataFromSelection() const {
     return new TypedMimeData(typed_->fragment(cursor.selectionStart(), cursor.selectionEnd()));
 }
 
-void TypingArea::undo() { replay(typed_->undo()); }
-
-void TypingArea::redo() { replay(typed_->redo()); }
-
-void TypingArea::replay(std::optional<int> cursor) {
-    // A text edit brings its cursor into view on every undo and redo, even one that has nothing
-    // to take back.
-    if (!cursor) {
-        ensureCursorVisible();
-        return;
+void TypingArea::undo() {
+    beginEvent();
+    if (const std::optional<TypedSelection> selection = typed_->undo()) {
+        setTypedSelection(selection->anchor, selection->position);
     }
-    Handling handling(*this);
-    QTextCursor caret(document());
-    caret.setPosition(*cursor);
-    setTextCursor(caret);
-    keepCursorOffBreaks(Landing::Forward);
+    // Even with nothing to take back, the cursor's line comes into view.
+    view_->bringCursorLineIntoView();
+    finishEvent();
+}
+
+void TypingArea::redo() {
+    beginEvent();
+    if (const std::optional<TypedSelection> selection = typed_->redo()) {
+        setTypedSelection(selection->anchor, selection->position);
+    }
+    view_->bringCursorLineIntoView();
+    finishEvent();
 }
 
 void TypingArea::resizeEvent(QResizeEvent* event) {
-    const auto [paragraph, line] = topParagraphLine();
+    const int top = topTypedPosition();
+    const bool cursorWasInView = view_->cursorLineInView();
     QPlainTextEdit::resizeEvent(event);
-    if (viewport()->width() == splitWidth_) return;
-    resplit();
-    // Wrapped anew, a plain edit shows the same line of the same paragraph at the top, not the
-    // same text; the area's own base would keep the same line of the same block.
-    if (!resplitWaits_) showParagraphLine(paragraph, line);
+    if (viewport()->width() != splitWidth_) {
+        resplit();
+        if (!resplitWaits_) showAtTop(top);
+    }
+    if (cursorWasInView) view_->bringCursorLineIntoView();
 }
 
 void TypingArea::changeEvent(QEvent* event) {
@@ -847,7 +880,7 @@ void TypingArea::settle() {
     const int top = verticalScrollBar()->value();
     bool changed = false;
     {
-        const QScopedValueRollback handling(handling_, true);
+        const QScopedValueRollback depth(eventDepth_, eventDepth_ + 1);
         changed = typed_->settle(textCursor().position());
     }
     if (changed) {
@@ -859,20 +892,12 @@ void TypingArea::settle() {
         cursor.setPosition(cursor.anchor());
         cursor.setPosition(position, QTextCursor::KeepAnchor);
         {
-            const QScopedValueRollback handling(handling_, true);
+            const QScopedValueRollback depth(eventDepth_, eventDepth_ + 1);
             setTextCursor(cursor);
         }
         verticalScrollBar()->setValue(top);
         keepCursorOffBreaks(Landing::Forward);
     }
-}
-
-void TypingArea::followCursor() {
-    // The text edit underneath decides, by the same rule as a plain edit, whether the cursor is
-    // out of view; scrolled down, the view is put where a plain edit would scroll to.
-    const int top = verticalScrollBar()->value();
-    ensureCursorVisible();
-    if (verticalScrollBar()->value() > top) scrollAsPlainEdit();
 }
 
 void TypingArea::scheduleSettle() {
@@ -896,7 +921,7 @@ void TypingArea::resplit() {
     const int top = topTypedPosition();
     bool changed = false;
     {
-        const QScopedValueRollback handling(handling_, true);
+        const QScopedValueRollback depth(eventDepth_, eventDepth_ + 1);
         changed = typed_->resplit(textCursor().position());
     }
     if (changed) {
@@ -923,60 +948,6 @@ int TypingArea::topTypedPosition() const {
     return typed_->breaks().typedPosition(position);
 }
 
-void TypingArea::scrollAsPlainEdit() {
-    // The lines from a line start well above the view's height over the cursor's line (or from
-    // the start of the document) to the end of the block after the cursor's: all that a plain
-    // edit looks at to bring the cursor into view, wrapped as the whole paragraph is.
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    const int cursor = textCursor().position();
-    QTextBlock block = document()->findBlock(cursor);
-    layout->blockBoundingRect(block);  // lays the block out
-    int line = block.layout()->lineForTextPosition(cursor - block.position()).lineNumber();
-    int from = block.position() + block.layout()->lineAt(std::max(line, 0)).textStart();
-    const qreal reach = 2.0 * viewport()->height();
-    for (qreal above = 0; above < reach;) {
-        if (line <= 0) {
-            if (!block.previous().isValid()) break;
-            block = block.previous();
-            layout->blockBoundingRect(block);
-            line = block.layout()->lineCount();
-            continue;
-        }
-        --line;
-        const QTextLine previous = block.layout()->lineAt(line);
-        above += previous.height();
-        from = block.position() + previous.textStart();
-    }
-    QTextBlock last = document()->findBlock(cursor);
-    if (last.next().isValid()) last = last.next();
-    const int to = last.position() + last.length() - 1;
-
-    const ContinuationBreaks& breaks = typed_->breaks();
-    const int typedFrom = breaks.typedPosition(from);
-    const int top =
-        scrollProbe_->topAfterShowing(*this, typedText(typedFrom, breaks.typedPosition(to)),
-                                      breaks.inFirstParagraph(document()->findBlock(from)),
-                                      breaks.typedPosition(cursor) - typedFrom);
-    showAtTop(typedFrom + top);
-}
-
-std::pair<int, int> TypingArea::topParagraphLine() const {
-    const ContinuationBreaks& breaks = typed_->breaks();
-    QTextBlock block = firstVisibleBlock();
-    int line = verticalScrollBar()->value() - block.firstLineNumber();
-    while (breaks.continues(block)) {
-        block = block.previous();
-        line += block.lineCount();
-    }
-    return {breaks.typedPosition(block.position()), line};
-}
-
-void TypingArea::showParagraphLine(int typedParagraphStart, int line) {
-    const QTextBlock first = document()->findBlock(
-        typed_->breaks().documentPosition(std::min(typedParagraphStart, typedLength())));
-    verticalScrollBar()->setValue(first.firstLineNumber() + line);
-}
-
 void TypingArea::showAtTop(int typedPosition) {
     const int position = typed_->breaks().documentPosition(typedPosition);
     const QTextBlock block = document()->findBlock(position);
@@ -984,6 +955,110 @@ void TypingArea::showAtTop(int typedPosition) {
     const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
     verticalScrollBar()->setValue(block.firstLineNumber() +
                                   (line.isValid() ? line.lineNumber() : 0));
+}
+
+std::pair<int, int> TypingArea::typedParagraphAt(int position) const {
+    return typed_->typedParagraph(std::clamp(position, 0, typedLength()));
+}
+
+std::pair<int, int> TypingArea::typedLineAt(int position) const {
+    // Every line of the document is a line of the unsplit paragraph, and it ends where that
+    // line ends, except that a text edit's line end leaves out the space that wrapped the line,
+    // which the last line of a block that the next one continues did too.
+    const ContinuationBreaks& breaks = typed_->breaks();
+    const int at = breaks.documentPosition(std::clamp(position, 0, typedLength()));
+    const QTextBlock block = document()->findBlock(at);
+    document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(at - block.position());
+    if (!line.isValid() || line.textLength() == 0) {
+        const int end = breaks.typedPosition(block.position() + block.length() - 1);
+        return {breaks.typedPosition(at), end};
+    }
+    const int start = block.position() + line.textStart();
+    int end = start + line.textLength();
+    const bool wrapped = line.lineNumber() < layout->lineCount() - 1 ||
+                         breaks.startsContinuation(block.position() + block.length());
+    if (wrapped && block.text().at(line.textStart() + line.textLength() - 1).isSpace()) --end;
+    return {breaks.typedPosition(start), breaks.typedPosition(end)};
+}
+
+std::pair<int, int> TypingArea::typedWordAt(int position) const {
+    return actInParagraph(*typed_, std::clamp(position, 0, typedLength()), [](QTextCursor& cursor) {
+        cursor.movePosition(QTextCursor::StartOfWord);
+        cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    });
+}
+
+std::pair<int, int> TypingArea::typedCharacterAt(int position) const {
+    return actInParagraph(*typed_, std::clamp(position, 0, typedLength()), [](QTextCursor& cursor) {
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    });
+}
+
+QPointF TypingArea::typedCursorPoint(int typedPosition) const {
+    QTextCursor cursor(document());
+    cursor.setPosition(
+        typed_->breaks().documentPosition(std::clamp(typedPosition, 0, typedLength())));
+    const QTextBlock block = cursor.block();
+    const int inBlock = cursor.position() - block.position();
+    const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+    const QPointF origin = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+    if (!line.isValid()) return origin;
+    return origin + QPointF(line.cursorToX(inBlock), line.y());
+}
+
+QRect TypingArea::typedCursorRect(int position) const {
+    QTextCursor cursor(document());
+    cursor.setPosition(typed_->breaks().documentPosition(std::clamp(position, 0, typedLength())));
+    return cursorRect(cursor);
+}
+
+int TypingArea::typedPositionAt(const QPoint& point) const {
+    const ContinuationBreaks& breaks = typed_->breaks();
+    QTextCursor hit = cursorForPosition(point);
+    const QTextBlock block = hit.block();
+    if (block.textDirection() == Qt::LeftToRight) {
+        // Right of a line's end, a text layout hits before the character it wrapped at, except
+        // on its last line; the last line of a block that the next one continues is wrapped too.
+        if (breaks.endsBeforeContinuation(hit.position())) {
+            hit.movePosition(QTextCursor::PreviousCharacter);
+        }
+        return breaks.typedPosition(hit.position());
+    }
+    // Right to left, a line starts on its right and ends on its left. The spaces a line wrapped
+    // at take no room: a text layout hits the line's end (after them) at the line's left edge;
+    // right of a line after the first, it hits the character before the line. A break between
+    // blocks lies where the paragraph wraps.
+    const QTextLayout* layout = block.layout();
+    const QRectF bounds = blockBoundingGeometry(block).translated(contentOffset());
+    QTextLine line;  // the line at the point's height
+    for (int i = 0; i < layout->lineCount() && !line.isValid(); ++i) {
+        const QTextLine candidate = layout->lineAt(i);
+        if (point.y() - bounds.top() < candidate.y() + candidate.height()) line = candidate;
+    }
+    if (!line.isValid()) return breaks.typedPosition(hit.position());
+    const int blockEnd = block.position() + block.length() - 1;
+    const bool lastBeforeBreak =
+        line.lineNumber() == layout->lineCount() - 1 && breaks.endsBeforeContinuation(blockEnd);
+    const bool firstAfterBreak = line.lineNumber() == 0 && breaks.continues(block);
+    if (lastBeforeBreak) {
+        const QString text = block.text();
+        int words = line.textStart() + line.textLength();
+        while (words > line.textStart() && text.at(words - 1).isSpace()) --words;
+        if (hit.position() >= block.position() + words) return breaks.typedPosition(blockEnd);
+    }
+    const qreal left = blockBoundingGeometry(block).translated(contentOffset()).left();
+    if ((lastBeforeBreak || firstAfterBreak) &&
+        point.x() > left + line.cursorToX(line.textStart())) {
+        // Before a block's start, the character before lies at the end of the block before.
+        const int lineStart = block.position() + line.textStart();
+        QTextCursor before(document());
+        before.setPosition(lineStart == block.position() ? lineStart - 1 : lineStart);
+        before.movePosition(QTextCursor::PreviousCharacter);
+        return breaks.typedPosition(before.position());
+    }
+    return breaks.typedPosition(hit.position());
 }
 
 }  // namespace tapwise

@@ -1,32 +1,48 @@
 // SPDX-License-Identifier: MIT
-// Replays the typing area fuzzer's committed corpus through the same comparison as the fuzz
-// target, so every build catches a difference from a plain text edit without clang.
+// Replays the typing area fuzzer's committed corpus through the same checks as the fuzz target,
+// so every build catches a difference from a plain text edit without clang.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <cstdint>
 #include <span>
 
+#include "action_tally.h"
 #include "edit_replay.h"
 #include "typing_area_accessibility.h"
+
+namespace {
+
+// The committed corpus, or the folder TAPWISE_EDIT_CORPUS names (to replay findings).
+QDir corpus() {
+    return QDir(
+        qEnvironmentVariable("TAPWISE_EDIT_CORPUS", QStringLiteral(TAPWISE_EDIT_CORPUS_DIR)));
+}
+
+}  // namespace
 
 class TypingAreaCorpusTest : public QObject {
     Q_OBJECT
 
   private slots:
     void initTestCase() { tapwise::installTypingAreaAccessibility(); }
-    void holdsTheSeeds() {
-        QVERIFY(QDir(QStringLiteral(TAPWISE_EDIT_CORPUS_DIR)).entryList(QDir::Files).size() >= 8);
-    }
+    void holdsTheSeeds() { QVERIFY(corpus().entryList(QDir::Files).size() >= 1); }
     void editsAlikeWithAPlainEdit_data();
     void editsAlikeWithAPlainEdit();
+    // Run last: the tally covers every seed.
+    void excludesAtMostOneActionInAThousand() {
+        const tapwise::fuzz::ActionTally& tally = tapwise::fuzz::ActionTally::ofProcess();
+        qInfo("%s", qPrintable(tally.summary()));
+        QVERIFY2(!tally.tooManyExcluded(), qPrintable(tally.summary()));
+    }
 };
 
 void TypingAreaCorpusTest::editsAlikeWithAPlainEdit_data() {
     QTest::addColumn<QString>("file");
-    const QDir corpus(QStringLiteral(TAPWISE_EDIT_CORPUS_DIR));
-    for (const QString& name : corpus.entryList(QDir::Files, QDir::Name)) {
-        QTest::newRow(qPrintable(name)) << corpus.filePath(name);
+    const QDir folder = corpus();
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
     }
 }
 
@@ -42,5 +58,12 @@ void TypingAreaCorpusTest::editsAlikeWithAPlainEdit() {
     QVERIFY2(!difference.has_value(), qPrintable(difference.value_or(QString())));
 }
 
-QTEST_MAIN(TypingAreaCorpusTest)
+int main(int argc, char** argv) {
+    // Before the application: the platform that carries drags within the process.
+    tapwise::fuzz::chooseReplayPlatform();
+    QApplication application(argc, argv);
+    TypingAreaCorpusTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "corpus_test.moc"

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "sample_text.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr std::array kKeys{Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
                            Qt::Key_Home,      Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown,
                            Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return};
+// The keys that move or delete by words, always with Ctrl.
+constexpr std::array kWordKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Backspace, Qt::Key_Delete};
 
 // Characters of one key press that are more than one plain code unit: surrogate pairs,
 // combining marks, right-to-left letters and marks, a no-break space, a wide letter.
@@ -42,9 +45,9 @@ class ByteReader {
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     [[nodiscard]] bool atEnd() const { return next_ >= bytes_.size(); }
     std::uint8_t next() { return atEnd() ? std::uint8_t{0} : bytes_[next_++]; }
-    ViewPoint point() {
-        const std::uint8_t x = next();
-        return {x, next()};
+    TextPoint point() {
+        const std::uint8_t place = next();
+        return {place, next()};
     }
     // The next `length` bytes (fewer at the end), read as UTF-8.
     QString utf8(std::size_t length) {
@@ -79,13 +82,33 @@ QString escaped(const QString& text) {
     return out;
 }
 
-QString pointText(ViewPoint point) { return QStringLiteral("(%1,%2)").arg(point.x).arg(point.y); }
+QString pointText(TextPoint point) {
+    const QString place = point.place < 128
+                              ? QStringLiteral("%1/127 of the text").arg(point.place)
+                              : QStringLiteral("cursor%1%2")
+                                    .arg(point.place < 192 ? QString() : QStringLiteral("+"))
+                                    .arg(point.place - 192);
+    return QStringLiteral("(%1, %2 px, %3/16 down)")
+        .arg(place)
+        .arg(((point.offset >> 4) - 6) * 6)
+        .arg(point.offset & 15);
+}
 
-}  // namespace
+// The bytes of a burst (see decodeActions).
+std::vector<std::uint8_t> burstBytes(std::uint8_t count, std::uint8_t seed) {
+    std::vector<std::uint8_t> bytes(8 * std::size_t{count} + 8);
+    std::uint32_t x = seed + 1u;
+    for (std::uint8_t& byte : bytes) {
+        x = x * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>((x >> 16) % 128);
+    }
+    return bytes;
+}
 
-std::vector<EditAction> decodeActions(std::span<const std::uint8_t> bytes) {
+// Appends the actions `bytes` stand for; a burst within a burst is skipped.
+void decodeInto(std::span<const std::uint8_t> bytes, bool bursts,
+                std::vector<EditAction>& actions) {
     using Kind = EditAction::Kind;
-    std::vector<EditAction> actions;
     ByteReader in(bytes);
     while (!in.atEnd()) {
         const std::uint8_t choice = in.next();
@@ -100,10 +123,16 @@ std::vector<EditAction> decodeActions(std::span<const std::uint8_t> bytes) {
                     break;
                 case 0x01: {
                     action.kind = Kind::Key;
-                    action.key = kKeys.at(in.next() % kKeys.size());
+                    const std::size_t key = in.next() % (kKeys.size() + kWordKeys.size());
                     const std::uint8_t modifiers = in.next();
                     if ((modifiers & 1) != 0) action.modifiers |= Qt::ShiftModifier;
                     if ((modifiers & 2) != 0) action.modifiers |= Qt::ControlModifier;
+                    if (key < kKeys.size()) {
+                        action.key = kKeys.at(key);
+                    } else {
+                        action.key = kWordKeys.at(key - kKeys.size());
+                        action.modifiers |= Qt::ControlModifier;
+                    }
                     break;
                 }
                 case 0x02:
@@ -130,7 +159,6 @@ std::vector<EditAction> decodeActions(std::span<const std::uint8_t> bytes) {
                     break;
                 case 0x08:
                     action.kind = Kind::Wheel;
-                    action.at = {128, 128};
                     action.amount = static_cast<std::int8_t>(in.next()) * 8;
                     break;
                 case 0x09:
@@ -172,15 +200,32 @@ std::vector<EditAction> decodeActions(std::span<const std::uint8_t> bytes) {
                     action.text = testing::drillText(16 * in.next());
                     break;
                 case 0x15:
-                    action.kind = Kind::TypeEach;
-                    action.text = testing::drillText(in.next());
-                    break;
+                    // One action a key press, so that the steps of the history fall between
+                    // actions.
+                    for (const QChar character : testing::drillText(in.next())) {
+                        action.text = character;
+                        actions.push_back(action);
+                    }
+                    continue;
+                case 0x16: {
+                    const std::uint8_t count = in.next();
+                    const std::uint8_t seed = in.next();
+                    if (bursts) decodeInto(burstBytes(count, seed), false, actions);
+                    continue;
+                }
                 default:
                     continue;
             }
         }
         actions.push_back(action);
     }
+}
+
+}  // namespace
+
+std::vector<EditAction> decodeActions(std::span<const std::uint8_t> bytes) {
+    std::vector<EditAction> actions;
+    decodeInto(bytes, true, actions);
     return actions;
 }
 
@@ -193,8 +238,6 @@ QString describe(const EditAction& action) {
     switch (action.kind) {
         case Kind::Type:
             return QStringLiteral("type ") + text;
-        case Kind::TypeEach:
-            return QStringLiteral("type each of ") + text;
         case Kind::Key:
             return QStringLiteral("key ") +
                    QKeySequence(QKeyCombination(action.modifiers, action.key))

@@ -5,9 +5,29 @@
 // goes in without the handler, as a paste does.
 //
 // Contract: to everything outside it, the area holds the typed text, and every position it
-// takes or gives counts typed characters (a typed paragraph break is one character, '\n'). Its
-// keys, mouse, menu, clipboard, drag and drop, input methods, undo and redo and accessibility
-// interface behave as those of a plain QPlainTextEdit given the same input.
+// takes or gives counts typed characters (a typed paragraph break is one character, '\n').
+//
+// Exact: given the same actions at the same points of the text, the area gives what a plain
+// QPlainTextEdit of the running Qt gives:
+//   - the typed text after every action but undo and redo;
+//   - the cursor and the anchor after every key, paste, drop, input-method action, and click or
+//     drag at a point of the text;
+//   - character, word, line and paragraph moves, and what a double click (a word) and a triple
+//     click (a paragraph) select;
+//   - what an assistive technology reads and is told: text, offsets, boundaries, caret,
+//     selection and change events (see typing_area_accessible.h). Its one deliberate difference:
+//     there is no unit before the text's start nor after its end, where Qt before 6.11 answered
+//     with the unit at the offset itself.
+// The area's own rules, where nobody can tell one rule from another:
+//   - the view (see view_rule.h): after an edit or a move of the cursor the cursor's whole line
+//     is in view; paging moves by the view's height less one line; a drag scrolls only past the
+//     view's edge;
+//   - undo (see undo_history.h): typed characters up to a word end are one step, a run of
+//     Backspace or Delete is one, every other edit is one; an undo restores exactly the text,
+//     cursor and anchor from before its step, a redo exactly what the step left;
+//   - clicks (see click_counter.h): a press soon after a double click and near it on the screen,
+//     by Qt's own interval and distance, is a triple click.
+// The area never changes an application-wide setting, and makes no widget of its own.
 //
 // A user who never presses Enter types one paragraph that grows without end, and a text edit
 // lays its whole paragraph out again on every key. The area therefore keeps its document in
@@ -40,7 +60,6 @@
 // splitting and joining blocks reports nothing.
 #pragma once
 
-#include <QBasicTimer>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QPointF>
@@ -48,13 +67,13 @@
 #include <QTextCursor>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace tapwise {
 
-class PlainScrollProbe;
+class ClickCounter;
 class TypedDocument;
+class ViewRule;
 
 class TypingArea final : public QPlainTextEdit {
     Q_OBJECT
@@ -70,12 +89,14 @@ class TypingArea final : public QPlainTextEdit {
     void setCharacterHandler(CharacterHandler handler) { handler_ = std::move(handler); }
 
     // The text as typed: what toPlainText() would give if no paragraph had been split.
-    // setPlainText() replaces it whole: no history before it, the cursor at the start.
     [[nodiscard]] QString typedText() const;
     // The typed text between two typed positions (clamped to the text), breaks as '\n'.
     [[nodiscard]] QString typedText(int from, int to) const;
     // How many characters the typed text holds.
     [[nodiscard]] int typedLength() const;
+    // Replaces the text whole: no history before it, the cursor at the start.
+    void setPlainText(const QString& text);
+    void clear() { setPlainText(QString()); }
     // Replaces the typed text between two typed positions by `text`, as a paste does: one step
     // of the history, no character offered to the handler, the cursor after the new text.
     void replaceTypedText(int from, int to, const QString& text);
@@ -118,7 +139,6 @@ class TypingArea final : public QPlainTextEdit {
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     [[nodiscard]] QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -146,9 +166,20 @@ class TypingArea final : public QPlainTextEdit {
         Vertical,   // moved up or down: as a click, keeping the column that up and down keep
         EndOfLine,  // End: before the line's final space, as on any wrapped line
     };
-    class Handling;
+    // What the view does once an event is handled (see view_rule.h).
+    enum class ViewAfter {
+        FollowCursor,  // brings the cursor's line into view if the text or the cursor changed
+        Stays,         // stays, unless the text changed (a drag, which scrolls past the edges)
+    };
+
+    // Every handler of the area's own starts with beginEvent() and ends with finishEvent(),
+    // which settles the edits made, keeps the view by its rule and tells an assistive
+    // technology where the cursor went. Handlers may nest; the outermost pair counts.
+    void beginEvent(ViewAfter view = ViewAfter::FollowCursor);
+    void finishEvent();
 
     [[nodiscard]] bool offer(const QString& character) const;
+    void handleKey(QKeyEvent* event);
     void typeCharacters(const QStringList& characters);
     void editByKey(QKeyEvent* event);
     // Moves, selects or deletes by a word for the keys that do so, in the typed paragraph;
@@ -161,7 +192,9 @@ class TypingArea final : public QPlainTextEdit {
     void applyInputMethodEvent(QInputMethodEvent* event);
     // The document range, from the cursor, of a range that counts typed characters from it.
     [[nodiscard]] std::pair<int, int> documentRange(int typedStart, int typedLength) const;
-    void selectWholeParagraphs();
+    void handlePress(QMouseEvent* event);
+    void handleDoubleClick(QMouseEvent* event);
+    void selectParagraphAtCursor();
     // Selects from the triple-clicked paragraph to the whole paragraph at `typedPosition`.
     void extendByParagraphs(int typedPosition);
     // Selects from the double-clicked word to the nearer end of the word at `typedPosition`,
@@ -170,9 +203,12 @@ class TypingArea final : public QPlainTextEdit {
     bool extendByWords(int typedPosition, qreal x);
     // The cursor's x at `typedPosition` and the top of its line, in viewport coordinates.
     [[nodiscard]] QPointF typedCursorPoint(int typedPosition) const;
+    // Offers the selection to X11's primary selection, as a text edit does when a mouse selects.
+    void offerSelection();
     void moveWithinArea(QDropEvent* event);
     void dropAsClicked(QDropEvent* event);
-    void replay(std::optional<int> cursor);
+    // Runs a standard edit of the context menu as an event of the area's own.
+    void editFromMenu(const std::function<void()>& edit);
     // Settles the edits made so far, keeping the same line at the top of the view.
     void settle();
     void scheduleSettle();
@@ -181,27 +217,6 @@ class TypingArea final : public QPlainTextEdit {
     [[nodiscard]] bool composing() const;
     [[nodiscard]] int topTypedPosition() const;
     void showAtTop(int typedPosition);
-    // The typed paragraph whose line is at the top of the view (its typed start), and which of
-    // its lines that is; and the other way round. A plain edit keeps the two when its lines are
-    // wrapped anew.
-    [[nodiscard]] std::pair<int, int> topParagraphLine() const;
-    void showParagraphLine(int typedParagraphStart, int line);
-    // Puts at the top of the view the line that a plain edit holding the typed text would put
-    // there to bring the cursor into view from above.
-    void scrollAsPlainEdit();
-    // Brings the cursor's line into view, if it is outside, as a plain edit does after a key.
-    void followCursor();
-    // Page Up as a plain edit pages it. The edit underneath walks back over its blocks; a plain
-    // edit over paragraphs, and where the page ends right at the paragraph at the top of the
-    // view, it goes on to the line before that paragraph. Where the two land on different lines,
-    // the view and the cursor go where a plain edit's would.
-    struct PageUp {
-        int topLine = 0;     // the scroll bar's value that a plain edit pages to
-        QTextCursor cursor;  // before the key
-        int cursorTop = 0;   // in the viewport
-    };
-    [[nodiscard]] PageUp plainPageUp();
-    void pageUpAsPlainEdit(const PageUp& page, QTextCursor::MoveMode mode);
     // Tells an assistive technology, if one listens, of a change of the typed text or of a move
     // of the typed cursor or selection.
     void reportTypedEdit(int from, const QString& removed, const QString& added);
@@ -209,32 +224,24 @@ class TypingArea final : public QPlainTextEdit {
 
     CharacterHandler handler_;
     TypedDocument* typed_ = nullptr;
+    std::unique_ptr<ViewRule> view_;
+    std::unique_ptr<ClickCounter> clicks_;
     int splitWidth_ = -1;  // the width the paragraphs were last split for
-    bool handling_ = false;
-    bool resplitWaits_ = false;  // for a composition to end (see resplit)
+    int eventDepth_ = 0;   // how many beginEvent() calls wait for their finishEvent()
+    ViewAfter viewAfter_ = ViewAfter::FollowCursor;
+    std::pair<int, int> selectionBefore_;  // typed anchor and cursor at the outermost beginEvent()
+    bool resplitWaits_ = false;            // for a composition to end (see resplit)
     bool settleScheduled_ = false;
-    bool paged_ = false;  // the event being handled paged up or down
-    std::unique_ptr<PlainScrollProbe> scrollProbe_;
-    // A press soon after a double click, near it in the text (at the same place of the view,
-    // the view not scrolled), is a triple click, however many presses came between; it selects
-    // the whole paragraph at the cursor. From then until a press places the cursor, a drag or a
-    // Shift+click extends the selection from that paragraph by whole paragraphs, as in a plain
-    // edit: a press that may start dragging the selection, a double click and edits keep it.
-    // Runs from a double click for the double-click interval, as a plain edit's does: it ends
-    // when its timer event is delivered.
-    QBasicTimer tripleClickTimer_;
-    QPointF doubleClickAt_;
-    QPointF doubleClickInContent_;  // where the text edit underneath saw the double click
-    int doubleClickScroll_ = 0;
     // The triple-clicked paragraph, with its break, selected from its start. A cursor in the
-    // document, so that edits move it as they move the text; without a selection once a press
-    // has placed the cursor or an edit has taken the paragraph's text.
+    // document, so that edits move it as they move the text; until a press places the cursor,
+    // a drag or a Shift+click extends the selection from it by whole paragraphs.
     QTextCursor tripleClickedParagraph_;
     // The double-clicked word, selected from its start, kept as the paragraph is: a Shift+click
     // or a drag then extends the selection from it by words, unless a paragraph was
     // triple-clicked since.
     QTextCursor doubleClickedWord_;
     bool pressMayDrag_ = false;  // the last press was on the selection and left it
+    bool ownPress_ = false;      // the last left press was answered by the area, not passed on
     // The typed cursor and anchor last reported to an assistive technology.
     int reportedCursor_ = 0;
     int reportedAnchor_ = 0;

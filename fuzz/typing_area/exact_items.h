@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// What the typing area must show exactly as a plain text edit does: the text, the cursor and the
+// anchor, and what an assistive technology reads of them.
+#pragma once
+
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace tapwise {
+class TypingArea;
+}
+
+namespace tapwise::fuzz {
+
+// The exact items of one edit, in positions of its typed text.
+struct ExactItems {
+    QString text;
+    int cursor = 0;
+    int anchor = 0;
+    QString accessibleText;
+    int accessibleCaret = 0;
+    int accessibleSelections = 0;
+    int accessibleSelectionStart = 0;
+    int accessibleSelectionEnd = 0;
+    // What a screen reader reads around the caret, a unit at a time: the character, word,
+    // sentence, line and paragraph, each as its start, end and text.
+    QString accessibleUnits;
+};
+
+[[nodiscard]] ExactItems exactItemsOf(TypingArea& area);
+[[nodiscard]] ExactItems exactItemsOf(QPlainTextEdit& plain);
+
+// Empty where the two agree; otherwise the first item that differs, with both values.
+[[nodiscard]] QString differenceBetween(const ExactItems& area, const ExactItems& plain);
+
+// `text` in quotes, with characters outside printable ASCII written as \u{...}.
+[[nodiscard]] QString quotedText(const QString& text);
+
+}  // namespace tapwise::fuzz

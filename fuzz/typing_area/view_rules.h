@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The typing area's own rules for its view, checked on the area alone: a plain text edit
+// scrolls by rules of its own that the area need not copy.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+namespace tapwise {
+class TypingArea;
+}
+
+namespace tapwise::fuzz {
+
+// Empty where the cursor's whole line is in view (or the view is lower than that line);
+// otherwise where the line is.
+[[nodiscard]] QString cursorLineOutOfView(const TypingArea& area);
+
+// Where the area's view and cursor stood before Page Up or Page Down.
+struct PageStart {
+    int cursor = 0;
+    QRect cursorLine;  // the cursor's rectangle, in the viewport
+    int viewHeight = 0;
+};
+[[nodiscard]] PageStart pageStartOf(const TypingArea& area);
+
+// Empty where a page key, its text unchanged, moved the view by the view's height less one line
+// and the cursor with it (to as high in the view within a line), or where the view met the top
+// or the end of the text; otherwise how it moved.
+[[nodiscard]] QString pagedAmiss(const TypingArea& area, const PageStart& start);
+
+// Empty where a press or a drag made at a point in view left the view where it was, or scrolled
+// it only to bring the cursor's line into view (a triple click selects to its paragraph's end):
+// given where the view stood (`scroll`) and where the point's position was drawn then
+// (`pointLine`). An edit by the press (a drag and drop) must end with the cursor's line in view.
+[[nodiscard]] QString pressScrolledAmiss(const TypingArea& area, int scroll, int pointPosition,
+                                         QRect pointLine, bool edited);
+
+}  // namespace tapwise::fuzz

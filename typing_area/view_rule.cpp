@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "view_rule.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace tapwise {
+
+bool ViewRule::cursorLineInView() const {
+    const QRect line = edit_.cursorRect();
+    return line.top() >= 0 && line.bottom() < edit_.viewport()->height();
+}
+
+void ViewRule::bringCursorLineIntoView() { edit_.ensureCursorVisible(); }
+
+void ViewRule::page(QTextCursor::MoveOperation move, QTextCursor::MoveMode mode) {
+    const int lines = std::max(1, wholeLinesInView() - 1);
+    QScrollBar* bar = edit_.verticalScrollBar();
+    const int top = bar->value();
+    QTextCursor cursor = edit_.textCursor();
+    if (!cursor.movePosition(move, mode, lines)) {
+        cursor.movePosition(move == QTextCursor::Up ? QTextCursor::Start : QTextCursor::End, mode);
+    }
+    edit_.setTextCursor(cursor);
+    bar->setValue(top + (move == QTextCursor::Up ? -lines : lines));
+    bringCursorLineIntoView();
+}
+
+int ViewRule::wholeLinesInView() const {
+    const QTextDocument* document = edit_.document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const int top = edit_.verticalScrollBar()->value();
+    QTextBlock block = document->findBlockByLineNumber(top);
+    int line = std::max(0, top - block.firstLineNumber());
+    const qreal height = edit_.viewport()->height();
+    qreal used = 0;
+    int lines = 0;
+    for (; block.isValid(); block = block.next(), line = 0) {
+        if (!block.isVisible()) continue;
+        layout->blockBoundingRect(block);  // lays the block out
+        const QTextLayout* laidOut = block.layout();
+        for (; line < laidOut->lineCount(); ++line) {
+            used += laidOut->lineAt(line).height();
+            if (used > height) return std::max(1, lines);
+            ++lines;
+        }
+    }
+    return std::max(1, lines);
+}
+
+}  // namespace tapwise
