@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "edit_pair.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "edit_input.h"
+#include "exact_items.h"
 #include "sample_text.h"
 #include "text_point.h"
 #include "typing_area.h"
@@ -149,7 +149,17 @@ void EditPair::apply(const EditAction& action) {
 }
 
 void EditPair::giveAreaStateToPlain() {
-    plain_->setPlainText(area_->typedText());
+    // The typed text, as toPlainText(), writes a line separator as '\n' and a no-break space as
+    // ' '; what a screen reader reads of the area keeps them, and is taken where the two agree
+    // but for that, so that the plain edit holds the same characters.
+    QString text = area_->typedText();
+    const QString read = accessibleTextOf(*area_);
+    for (qsizetype i = 0; read.size() == text.size() && i < text.size(); ++i) {
+        const bool lineSeparator = text.at(i) == u'\n' && read.at(i) == QChar::LineSeparator;
+        const bool noBreakSpace = text.at(i) == u' ' && read.at(i) == QChar::Nbsp;
+        if (lineSeparator || noBreakSpace) text[i] = read.at(i);
+    }
+    plain_->setPlainText(text);
     QTextCursor selection = plain_->textCursor();
     selection.setPosition(area_->typedAnchor());
     selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
