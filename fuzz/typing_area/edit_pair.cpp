@@ -106,7 +106,22 @@ void EditPair::waitOutTripleClick(const EditAction& action) {
     }
 }
 
-void EditPair::apply(const EditAction& action) {
+bool EditPair::plainEditWouldCrashOnDrop(const EditAction& action, int position) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (action.kind != EditAction::Kind::Drop || action.text.isEmpty()) return false;
+    const QTextCursor insertion = plain_->cursorForPosition(plainPointOf(action.at, position));
+    const int inBlock = insertion.positionInBlock();
+    const int blockLength = insertion.block().length() - 1;
+    const auto firstParagraph = static_cast<int>(action.text.section(u'\n', 0, 0).size());
+    return inBlock < blockLength && inBlock + firstParagraph > blockLength;
+#else
+    Q_UNUSED(action);
+    Q_UNUSED(position);
+    return false;
+#endif
+}
+
+QString EditPair::apply(const EditAction& action) {
     using Kind = EditAction::Kind;
     // A user acts on what the screen shows: both edits have painted what they hold.
     area_->viewport()->repaint();
@@ -131,10 +146,12 @@ void EditPair::apply(const EditAction& action) {
         const auto [textPoint, position] = which(point);
         return areaPointOf(textPoint, position);
     });
+    QString excluded;
+    if (plainEditWouldCrashOnDrop(action, at)) excluded = QStringLiteral("PlainEditCrashesOnDrop");
     if (action.kind == Kind::Undo || action.kind == Kind::Redo) {
         QCoreApplication::processEvents();
         giveAreaStateToPlain();
-    } else {
+    } else if (excluded.isEmpty()) {
         act(*plain_, action, [&](ActionPoint point) {
             const auto [textPoint, position] = which(point);
             return plainPointOf(textPoint, position);
@@ -146,6 +163,7 @@ void EditPair::apply(const EditAction& action) {
         viewsAtDoubleClick_ = viewsNow();
     }
     followComposition(action);
+    return excluded;
 }
 
 void EditPair::giveAreaStateToPlain() {
