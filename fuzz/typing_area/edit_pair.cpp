@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "edit_pair.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "edit_input.h"
+#include "exact_items.h"
 #include "sample_text.h"
 #include "text_point.h"
 #include "typing_area.h"
@@ -106,7 +106,22 @@ void EditPair::waitOutTripleClick(const EditAction& action) {
     }
 }
 
-void EditPair::apply(const EditAction& action) {
+bool EditPair::plainEditWouldCrashOnDrop(const EditAction& action, int position) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (action.kind != EditAction::Kind::Drop || action.text.isEmpty()) return false;
+    const QTextCursor insertion = plain_->cursorForPosition(plainPointOf(action.at, position));
+    const int inBlock = insertion.positionInBlock();
+    const int blockLength = insertion.block().length() - 1;
+    const auto firstParagraph = static_cast<int>(action.text.section(u'\n', 0, 0).size());
+    return inBlock < blockLength && inBlock + firstParagraph > blockLength;
+#else
+    Q_UNUSED(action);
+    Q_UNUSED(position);
+    return false;
+#endif
+}
+
+QString EditPair::apply(const EditAction& action) {
     using Kind = EditAction::Kind;
     // A user acts on what the screen shows: both edits have painted what they hold.
     area_->viewport()->repaint();
@@ -131,10 +146,12 @@ void EditPair::apply(const EditAction& action) {
         const auto [textPoint, position] = which(point);
         return areaPointOf(textPoint, position);
     });
+    QString excluded;
+    if (plainEditWouldCrashOnDrop(action, at)) excluded = QStringLiteral("PlainEditCrashesOnDrop");
     if (action.kind == Kind::Undo || action.kind == Kind::Redo) {
         QCoreApplication::processEvents();
         giveAreaStateToPlain();
-    } else {
+    } else if (excluded.isEmpty()) {
         act(*plain_, action, [&](ActionPoint point) {
             const auto [textPoint, position] = which(point);
             return plainPointOf(textPoint, position);
@@ -146,10 +163,21 @@ void EditPair::apply(const EditAction& action) {
         viewsAtDoubleClick_ = viewsNow();
     }
     followComposition(action);
+    return excluded;
 }
 
 void EditPair::giveAreaStateToPlain() {
-    plain_->setPlainText(area_->typedText());
+    // The typed text, as toPlainText(), writes a line separator as '\n' and a no-break space as
+    // ' '; what a screen reader reads of the area keeps them, and is taken where the two agree
+    // but for that, so that the plain edit holds the same characters.
+    QString text = area_->typedText();
+    const QString read = accessibleTextOf(*area_);
+    for (qsizetype i = 0; read.size() == text.size() && i < text.size(); ++i) {
+        const bool lineSeparator = text.at(i) == u'\n' && read.at(i) == QChar::LineSeparator;
+        const bool noBreakSpace = text.at(i) == u' ' && read.at(i) == QChar::Nbsp;
+        if (lineSeparator || noBreakSpace) text[i] = read.at(i);
+    }
+    plain_->setPlainText(text);
     QTextCursor selection = plain_->textCursor();
     selection.setPosition(area_->typedAnchor());
     selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);

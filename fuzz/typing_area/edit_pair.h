@@ -41,7 +41,19 @@ class EditPair {
     // Does `action` to both edits (undo and redo to the area alone, then the plain edit is given
     // the area's state), and lets the event loop run as it does between two user actions. A
     // point of the text out of an edit's view is first scrolled into it, in that edit alone.
-    void apply(const EditAction& action);
+    // Returns the name of the exclusion that kept the action from the plain edit, if one did:
+    // its result is then not to be compared, and the plain edit is to be given the area's state.
+    //
+    // The one exclusion:
+    // - PlainEditCrashesOnDrop (Qt before 6.8): a text edit inserts dropped text inside an edit
+    //   block and brings the cursor into view before the block ends, while the layout of the
+    //   cursor's block has not seen the text; seen on Qt 6.4 to read a text line that is not
+    //   there and crash, for a drop inside a paragraph that runs past its old end. Such drops
+    //   are not given to the plain edit.
+    [[nodiscard]] QString apply(const EditAction& action);
+
+    // Gives the plain edit the area's text, cursor and anchor.
+    void giveAreaStateToPlain();
 
     // Where the area's view stood once the action's last point was scrolled into view: a press
     // or a drag there scrolls only to bring the cursor's line into view.
@@ -68,7 +80,7 @@ class EditPair {
     [[nodiscard]] QPoint plainPointOf(TextPoint point, int position);
     void showPressPoint(const EditAction& action);
     void waitOutTripleClick(const EditAction& action);
-    void giveAreaStateToPlain();
+    [[nodiscard]] bool plainEditWouldCrashOnDrop(const EditAction& action, int position);
     void followComposition(const EditAction& action);
 
     std::unique_ptr<TypingArea> area_;

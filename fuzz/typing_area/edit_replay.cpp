@@ -60,7 +60,7 @@ QString checkedAction(EditPair& pair, UndoTimeline& timeline, const EditAction& 
     const EditState before = stateOf(area);
     const PageStart pageStart = pageStartOf(area);
     const bool inViewBefore = cursorLineOutOfView(area).isEmpty();
-    pair.apply(action);
+    const QString excluded = pair.apply(action);
     ActionTally::ofProcess().countAction();
     const EditState after = stateOf(area);
 
@@ -79,7 +79,12 @@ QString checkedAction(EditPair& pair, UndoTimeline& timeline, const EditAction& 
             timeline.recordAction(before, after);
             break;
     }
-    if (found.isEmpty()) {
+    if (!excluded.isEmpty()) {
+        // The action's own result is not compared; from its end on, the two go on alike.
+        ActionTally::ofProcess().countExclusion(excluded);
+        pair.giveAreaStateToPlain();
+    }
+    if (found.isEmpty() && excluded.isEmpty()) {
         found = differenceBetween(exactItemsOf(area), exactItemsOf(pair.plain()));
     }
     if (found.isEmpty()) found = brokenInvariant(area);

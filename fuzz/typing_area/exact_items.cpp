@@ -64,6 +64,12 @@ QString quotedText(const QString& text) {
     return out + u'"';
 }
 
+QString accessibleTextOf(QWidget& edit) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
+    QAccessibleTextInterface* text = accessible != nullptr ? accessible->textInterface() : nullptr;
+    return text != nullptr ? text->text(0, text->characterCount()) : QString();
+}
+
 ExactItems exactItemsOf(TypingArea& area) {
     ExactItems items;
     items.text = area.typedText();

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace tapwise {
 class TypingArea;
@@ -33,6 +34,9 @@ struct ExactItems {
 
 // Empty where the two agree; otherwise the first item that differs, with both values.
 [[nodiscard]] QString differenceBetween(const ExactItems& area, const ExactItems& plain);
+
+// The whole text an assistive technology reads of `edit` (empty without a text interface).
+[[nodiscard]] QString accessibleTextOf(QWidget& edit);
 
 // `text` in quotes, with characters outside printable ASCII written as \u{...}.
 [[nodiscard]] QString quotedText(const QString& text);

@@ -3,6 +3,7 @@
 // of user actions done to a typing area and to a plain text edit alike. A difference between
 // them, or a broken rule of the area, aborts, so libFuzzer keeps the input that showed it.
 #include <QApplication>
+#include <QFile>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +14,20 @@
 
 namespace {
 
-// scripts/fuzz reads this line from the log, and fails the run where too many were excluded.
 void printTally() {
     std::fprintf(stderr, "%s\n", qPrintable(tapwise::fuzz::ActionTally::ofProcess().summary()));
+}
+
+// libFuzzer ends a run of bounded time without the exit handlers, so the tally is also kept in
+// the file TAPWISE_FUZZ_TALLY names, written anew after every input; scripts/fuzz reads it and
+// fails the run where too many actions were excluded.
+void writeTally() {
+    static const QString path = qEnvironmentVariable("TAPWISE_FUZZ_TALLY");
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(tapwise::fuzz::ActionTally::ofProcess().summary().toUtf8() + '\n');
+    }
 }
 
 }  // namespace
@@ -36,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "the typing area differs from a plain text edit after:\n%s\n",
                      qPrintable(*difference));
         printTally();
+        writeTally();
         std::abort();
     }
+    writeTally();
     return 0;
 }
