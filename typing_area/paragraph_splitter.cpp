@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <vector>
 
 #include "continuation_breaks.h"
@@ -18,6 +19,17 @@ ParagraphSplitter::ParagraphSplitter(QTextDocument& document, ContinuationBreaks
     : document_(document), breaks_(breaks) {}
 
 bool ParagraphSplitter::settle(int from, int to, int cursor) {
+    // An edited block that now draws taller lines takes its whole paragraph into one block.
+    for (QTextBlock edited = document_.findBlock(from); edited.isValid() && edited.position() <= to;
+         edited = edited.next()) {
+        const bool split = breaks_.continues(edited) ||
+                           (edited.next().isValid() && breaks_.continues(edited.next()));
+        if (split && drawsTallerLines(edited)) {
+            joinParagraph(edited.position());
+            reportSize();
+            return true;
+        }
+    }
     bool changed = false;
     QTextBlock block = document_.findBlock(from);
     if (breaks_.continues(block) && nearStart(block, from) &&
@@ -97,6 +109,48 @@ const QTextLayout& ParagraphSplitter::laidOut(const QTextBlock& block) const {
     return *block.layout();
 }
 
+namespace {
+
+// The height of the first line of `text` laid out alone in `font`, as the plain-text layout lays
+// out lines: every line of a layout is as tall as its tallest, so the first tells.
+qreal lineHeightOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return 0;
+    }
+    line.setLeadingIncluded(true);
+    line.setNumColumns(static_cast<int>(text.size()));
+    layout.endLayout();
+    return line.height();
+}
+
+}  // namespace
+
+qreal ParagraphSplitter::fontLineHeight() const {
+    const QFont font = document_.defaultFont();
+    if (!fontLine_ || fontLine_->first != font) {
+        fontLine_ = std::pair{font, lineHeightOf(QStringLiteral("x"), font)};
+    }
+    return fontLine_->second;
+}
+
+bool ParagraphSplitter::drawsTallerLines(const QTextBlock& block) const {
+    const QTextLayout& layout = laidOut(block);
+    return layout.lineCount() > 0 && layout.lineAt(0).height() > fontLineHeight() + 0.01;
+}
+
+bool ParagraphSplitter::drawsTaller(const QString& text) const {
+    // Text of the font's own letters alone is common, and quick to tell.
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar character) {
+        return character.unicode() >= 0x20 && character.unicode() < 0x7f;
+    });
+    if (plain || text.isEmpty()) return false;
+    return lineHeightOf(text, document_.defaultFont()) > fontLineHeight() + 0.01;
+}
+
 bool ParagraphSplitter::lineStartsAt(const QTextBlock& before, const QTextBlock& after) const {
     // Left as it is while an input method composes there (see composing()).
     if (composing(before) || composing(after)) return true;
@@ -169,7 +223,7 @@ void ParagraphSplitter::join(const QTextBlock& block) {
 }
 
 bool ParagraphSplitter::split(const QTextBlock& block, int cursor) {
-    if (composing(block)) return false;
+    if (composing(block) || drawsTallerLines(block)) return false;
     const QTextLayout& layout = laidOut(block);
     const int lineCount = layout.lineCount();
     const int start = block.position();

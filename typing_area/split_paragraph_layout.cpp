@@ -23,8 +23,11 @@ QRectF SplitParagraphLayout::blockBoundingRect(const QTextBlock& block) const {
 
 void SplitParagraphLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    const QTextBlock first = document()->findBlock(from);
     const QTextBlock last = document()->findBlock(from + charsAdded);
-    for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
+    // Within one block the plain layout has laid it out and told its size.
+    if (first == last) return;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
         static_cast<void>(blockBoundingRect(block));  // lays it out
         if (block == last) break;
     }

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 namespace tapwise {
 namespace {
@@ -42,6 +43,7 @@ TypedDocument::TypedDocument(QTextDocument& document, QObject* parent)
 
 void TypedDocument::expectEdits(int from, int to, TypedSelection before) {
     before_ = before;
+    changedInEvent_ = false;
     expectEditsAlso(from, to);
 }
 
@@ -86,7 +88,7 @@ void TypedDocument::documentChanged(int from, int removed, int added) {
         reportChange(0, before, text(0, typedLength()));
     } else if (const std::optional<TypedChange> change = changeOf(*edit)) {
         reportChange(change->from, change->removed, change->added);
-        history_.record(*change, kind_, before_);
+        history_.record(*change, kind_, before_, std::exchange(changedInEvent_, true));
         const int end = change->from + static_cast<int>(change->added.size());
         before_ = TypedSelection{end, end};
     } else {
@@ -237,6 +239,8 @@ std::optional<TypedSelection> TypedDocument::replay(const std::optional<UndoStep
 }
 
 void TypedDocument::replace(int typedFrom, int typedLength, const QString& text) {
+    // Taller characters coming back have their paragraph held whole first, as when typed.
+    if (holdsParagraphWhole(text)) joinParagraph(breaks_.documentPosition(typedFrom));
     QTextCursor cursor(&document_);
     cursor.setPosition(breaks_.documentPosition(typedFrom));
     cursor.setPosition(breaks_.documentPosition(typedFrom + typedLength), QTextCursor::KeepAnchor);

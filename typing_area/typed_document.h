@@ -87,6 +87,10 @@ class TypedDocument final : public QObject {
     // Holds the paragraph at the document position `position` in one block until the next
     // settling splits it again.
     void joinParagraph(int position);
+    // Whether `text`, put into a paragraph, has it held whole (see ParagraphSplitter).
+    [[nodiscard]] bool holdsParagraphWhole(const QString& text) const {
+        return splitter_.drawsTaller(text);
+    }
 
   signals:
     void undoAvailable(bool available);
@@ -128,7 +132,8 @@ class TypedDocument final : public QObject {
     Origin origin_ = Origin::Edit;
     EditKind kind_ = EditKind::Typing;
     std::optional<Expected> expected_;
-    TypedSelection before_;  // the cursor and anchor before the next edit
+    TypedSelection before_;        // the cursor and anchor before the next edit
+    bool changedInEvent_ = false;  // a change was recorded since expectEdits()
     // The document positions that edits touched since the last settling.
     std::optional<std::pair<int, int>> unsettled_;
     bool couldUndo_ = false;

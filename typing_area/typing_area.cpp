@@ -136,6 +136,7 @@ int TypingArea::typedLength() const { return typed_->typedLength(); }
 
 void TypingArea::setPlainText(const QString& text) {
     beginEvent();
+    forgetClickedUnits();
     // The whole text is replaced; a screen reader is told what it was.
     typed_->expectEditsAlso(0, typedLength());
     QPlainTextEdit::setPlainText(text);
@@ -241,6 +242,7 @@ void TypingArea::keyPressEvent(QKeyEvent* event) {
 
 void TypingArea::handleKey(QKeyEvent* event) {
     const QStringList characters = charactersOf(textOfKey(*event));
+    holdParagraphWholeFor(characters.join(QString()));
     if (characters.size() > 1) {
         typeCharacters(characters);
         event->accept();
@@ -439,6 +441,7 @@ void TypingArea::inputMethodEvent(QInputMethodEvent* event) {
         typed_->joinParagraph(textCursor().position());
         showAtTop(top);
     }
+    holdParagraphWholeFor(event->preeditString() + event->commitString());
     const auto kind = typed_->editsAs(EditKind::Step);
     // Each event is one step of the history, however many pieces it is applied in.
     typed_->beginStep();
@@ -681,6 +684,21 @@ void TypingArea::handleDoubleClick(QMouseEvent* event) {
     offerSelection();
 }
 
+void TypingArea::holdParagraphWholeFor(const QString& text) {
+    if (!typed_->holdsParagraphWhole(text)) return;
+    // Joining renumbers the blocks the view counts its top from: the same text stays there.
+    const int top = topTypedPosition();
+    typed_->joinParagraph(textCursor().selectionStart());
+    showAtTop(top);
+}
+
+void TypingArea::forgetClickedUnits() {
+    // The text they were taken from is gone, as after setting the text; a Shift+click then
+    // extends from the anchor.
+    tripleClickedParagraph_ = QTextCursor();
+    doubleClickedWord_ = QTextCursor();
+}
+
 void TypingArea::offerSelection() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection() || !textCursor().hasSelection()) return;
@@ -821,6 +839,7 @@ void TypingArea::insertFromMimeData(const QMimeData* source) {
     const QString text = source->text();
     if (text.isNull()) return;
     beginEvent();
+    holdParagraphWholeFor(text);
     const auto kind = typed_->editsAs(EditKind::Step);
     QTextCursor cursor = textCursor();
     typed_->expectEditsAlso(typed_->breaks().typedPosition(cursor.selectionStart()),
@@ -837,6 +856,7 @@ QMimeData* TypingArea::createMimeDataFromSelection() const {
 
 void TypingArea::undo() {
     beginEvent();
+    forgetClickedUnits();
     if (const std::optional<TypedSelection> selection = typed_->undo()) {
         setTypedSelection(selection->anchor, selection->position);
     }
@@ -847,6 +867,7 @@ void TypingArea::undo() {
 
 void TypingArea::redo() {
     beginEvent();
+    forgetClickedUnits();
     if (const std::optional<TypedSelection> selection = typed_->redo()) {
         setTypedSelection(selection->anchor, selection->position);
     }
@@ -970,16 +991,27 @@ std::pair<int, int> TypingArea::typedLineAt(int position) const {
     const QTextBlock block = document()->findBlock(at);
     document()->documentLayout()->blockBoundingRect(block);  // lays the block out
     const QTextLayout* layout = block.layout();
-    const QTextLine line = layout->lineForTextPosition(at - block.position());
+    // The layout holds an input method's composition, which the block's text does not: its
+    // positions from there on are that much further.
+    const int preeditAt = layout->preeditAreaPosition();
+    const int preedit = static_cast<int>(layout->preeditAreaText().size());
+    const auto inLayout = [&](int inBlock) {
+        return preedit > 0 && inBlock > preeditAt ? inBlock + preedit : inBlock;
+    };
+    const auto inBlock = [&](int layoutPosition) {
+        if (preedit == 0 || layoutPosition <= preeditAt) return layoutPosition;
+        return std::max(preeditAt, layoutPosition - preedit);
+    };
+    const QTextLine line = layout->lineForTextPosition(inLayout(at - block.position()));
     if (!line.isValid() || line.textLength() == 0) {
         const int end = breaks.typedPosition(block.position() + block.length() - 1);
         return {breaks.typedPosition(at), end};
     }
-    const int start = block.position() + line.textStart();
-    int end = start + line.textLength();
+    const int start = block.position() + inBlock(line.textStart());
+    int end = block.position() + inBlock(line.textStart() + line.textLength());
     const bool wrapped = line.lineNumber() < layout->lineCount() - 1 ||
                          breaks.startsContinuation(block.position() + block.length());
-    if (wrapped && block.text().at(line.textStart() + line.textLength() - 1).isSpace()) --end;
+    if (wrapped && end > start && block.text().at(end - 1 - block.position()).isSpace()) --end;
     return {breaks.typedPosition(start), breaks.typedPosition(end)};
 }
 

@@ -16,14 +16,16 @@ int endOf(const TypedChange& change) { return change.from + static_cast<int>(cha
 
 }  // namespace
 
-void UndoHistory::record(const TypedChange& change, EditKind kind, TypedSelection before) {
+void UndoHistory::record(const TypedChange& change, EditKind kind, TypedSelection before,
+                         bool sameEvent) {
     if (change.removed.isEmpty() && change.added.isEmpty()) return;
     undone_.clear();
     changedSinceSettle_ = true;
     const TypedSelection after{endOf(change), endOf(change)};
-    if (stepDepth_ > 0 && stepStarted_) {
+    if ((stepDepth_ > 0 && stepStarted_) || (sameEvent && !done_.empty())) {
         done_.back().changes.push_back(change);
         done_.back().after = after;
+        if (kind == EditKind::Typing && endsAWord(change.added)) open_.reset();
         return;
     }
     if (stepDepth_ == 0 && joinsLast(change, kind, before)) {

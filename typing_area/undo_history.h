@@ -49,8 +49,10 @@ struct UndoStep {
 class UndoHistory {
   public:
     // Records a change made while the selection was `before`, and leaves the cursor after it
-    // until told otherwise (see settle).
-    void record(const TypedChange& change, EditKind kind, TypedSelection before);
+    // until told otherwise (see settle). A change that the same event made after another one
+    // (Enter over a selection removes it, then breaks the paragraph) joins that one's step.
+    void record(const TypedChange& change, EditKind kind, TypedSelection before,
+                bool sameEvent = false);
     // Changes recorded between these two calls make one step.
     void beginStep();
     void endStep();

@@ -23,8 +23,17 @@ void ViewRule::page(QTextCursor::MoveOperation move, QTextCursor::MoveMode mode)
     QScrollBar* bar = edit_.verticalScrollBar();
     const int top = bar->value();
     QTextCursor cursor = edit_.textCursor();
-    if (!cursor.movePosition(move, mode, lines)) {
-        cursor.movePosition(move == QTextCursor::Up ? QTextCursor::Start : QTextCursor::End, mode);
+    QAbstractTextDocumentLayout* layout = edit_.document()->documentLayout();
+    for (int i = 0; i < lines; ++i) {
+        // A line move needs the lines of the cursor's block and of the one it goes to laid out.
+        const QTextBlock block = cursor.block();
+        layout->blockBoundingRect(block);
+        layout->blockBoundingRect(move == QTextCursor::Up ? block.previous() : block.next());
+        if (!cursor.movePosition(move, mode)) {
+            cursor.movePosition(move == QTextCursor::Up ? QTextCursor::Start : QTextCursor::End,
+                                mode);
+            break;
+        }
     }
     edit_.setTextCursor(cursor);
     bar->setValue(top + (move == QTextCursor::Up ? -lines : lines));
@@ -39,17 +48,21 @@ int ViewRule::wholeLinesInView() const {
     int line = std::max(0, top - block.firstLineNumber());
     const qreal height = edit_.viewport()->height();
     qreal used = 0;
+    qreal lastHeight = 0;
     int lines = 0;
     for (; block.isValid(); block = block.next(), line = 0) {
         if (!block.isVisible()) continue;
         layout->blockBoundingRect(block);  // lays the block out
         const QTextLayout* laidOut = block.layout();
         for (; line < laidOut->lineCount(); ++line) {
-            used += laidOut->lineAt(line).height();
+            lastHeight = laidOut->lineAt(line).height();
+            used += lastHeight;
             if (used > height) return std::max(1, lines);
             ++lines;
         }
     }
+    // The text ends in the view: the rest of it counts in lines as tall as the last.
+    if (lastHeight > 0) lines += static_cast<int>((height - used) / lastHeight);
     return std::max(1, lines);
 }
 

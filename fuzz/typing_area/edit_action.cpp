@@ -277,4 +277,10 @@ QString describe(const EditAction& action) {
     return {};
 }
 
+bool pagesTheView(const EditAction& action) {
+    return action.kind == EditAction::Kind::Key &&
+           (action.key == Qt::Key_PageUp || action.key == Qt::Key_PageDown) &&
+           (action.modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
+}
+
 }  // namespace tapwise::fuzz

@@ -55,6 +55,10 @@ struct EditAction {
     int height = 0;
 };
 
+// Whether `action` is Page Up or Page Down, with or without Shift: the keys that page the view,
+// whose rule is the typing area's own.
+[[nodiscard]] bool pagesTheView(const EditAction& action);
+
 // A short human-readable account of the action, with characters outside printable ASCII
 // written as \u{...}.
 [[nodiscard]] QString describe(const EditAction& action);

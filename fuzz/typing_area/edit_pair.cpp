@@ -151,6 +151,13 @@ QString EditPair::apply(const EditAction& action) {
     if (action.kind == Kind::Undo || action.kind == Kind::Redo) {
         QCoreApplication::processEvents();
         giveAreaStateToPlain();
+    } else if (pagesTheView(action)) {
+        // Paging is the area's own rule: the plain edit is given where the area's cursor went.
+        QCoreApplication::processEvents();
+        QTextCursor selection = plain_->textCursor();
+        selection.setPosition(area_->typedAnchor());
+        selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
+        plain_->setTextCursor(selection);
     } else if (excluded.isEmpty()) {
         act(*plain_, action, [&](ActionPoint point) {
             const auto [textPoint, position] = which(point);

@@ -3,7 +3,8 @@
 // as the window sets up the area, that take the same actions at the same points of their text.
 // Each scrolls by its own view; nothing of one is ever set from the other, but after an undo or
 // a redo, which only the area takes (its steps are its own), the plain edit is given the area's
-// text, cursor and anchor.
+// text, cursor and anchor, and after Page Up or Page Down (its paging is its own) the area's
+// cursor and anchor.
 #pragma once
 
 #include <QElapsedTimer>
@@ -37,9 +38,11 @@ class EditPair {
     // keys (typing, Enter, undo, paste...) or drops text is done after the input method commits
     // its composition, as one does when a key ends it. That commit, where `action` needs one.
     [[nodiscard]] std::optional<EditAction> commitBefore(const EditAction& action) const;
+    // Whether an input method shows a composition in the edits.
+    [[nodiscard]] bool composing() const { return !composition_.isEmpty(); }
 
-    // Does `action` to both edits (undo and redo to the area alone, then the plain edit is given
-    // the area's state), and lets the event loop run as it does between two user actions. A
+    // Does `action` to both edits (undo, redo and paging to the area alone, then the plain edit is
+    // given the area's state), and lets the event loop run as it does between two user actions. A
     // point of the text out of an edit's view is first scrolled into it, in that edit alone.
     // Returns the name of the exclusion that kept the action from the plain edit, if one did:
     // its result is then not to be compared, and the plain edit is to be given the area's state.

@@ -49,11 +49,6 @@ bool presses(const EditAction& action) {
            action.kind == Kind::TripleClick || action.kind == Kind::Drag;
 }
 
-bool pages(const EditAction& action) {
-    return action.kind == Kind::Key &&
-           (action.key == Qt::Key_PageUp || action.key == Qt::Key_PageDown);
-}
-
 // Does one action to the pair and checks everything after it; empty where all held.
 QString checkedAction(EditPair& pair, UndoTimeline& timeline, const EditAction& action) {
     TypingArea& area = pair.area();
@@ -85,13 +80,23 @@ QString checkedAction(EditPair& pair, UndoTimeline& timeline, const EditAction& 
         pair.giveAreaStateToPlain();
     }
     if (found.isEmpty() && excluded.isEmpty()) {
-        found = differenceBetween(exactItemsOf(area), exactItemsOf(pair.plain()));
+        const ExactItems areaItems = exactItemsOf(area);
+        ExactItems plainItems = exactItemsOf(pair.plain());
+        if (pair.composing() && areaItems.accessibleUnits != plainItems.accessibleUnits) {
+            // While a composition is shown, Qt's own text interface finds the units at the caret
+            // in the layout, which holds the composition, at offsets of the text, which does
+            // not: its units are off by the composition's length. Only they are left out.
+            ActionTally::ofProcess().countExclusion(
+                QStringLiteral("PlainEditUnitsCountTheComposition"));
+            plainItems.accessibleUnits = areaItems.accessibleUnits;
+        }
+        found = differenceBetween(areaItems, plainItems);
     }
     if (found.isEmpty()) found = brokenInvariant(area);
     if (found.isEmpty() && keepsTheCursorInView(action, before, after, inViewBefore)) {
         found = cursorLineOutOfView(area);
     }
-    if (found.isEmpty() && pages(action) && after.text == before.text) {
+    if (found.isEmpty() && pagesTheView(action) && after.text == before.text) {
         found = pagedAmiss(area, pageStart);
     }
     if (found.isEmpty() && presses(action)) {

@@ -30,11 +30,8 @@ void readAccessible(QWidget& edit, ExactItems& items) {
         int start = -1;
         int end = -1;
         const QString read = text->textAtOffset(items.accessibleCaret, unit, &start, &end);
-        items.accessibleUnits += QStringLiteral("[%1 %2-%3 %4]")
-                                     .arg(int{unit})
-                                     .arg(start)
-                                     .arg(end)
-                                     .arg(quotedText(read));
+        items.accessibleUnits.append(
+            QStringLiteral("%1-%2 %3").arg(start).arg(end).arg(quotedText(read)));
     }
 }
 
@@ -89,20 +86,36 @@ ExactItems exactItemsOf(QPlainTextEdit& plain) {
 }
 
 QString differenceBetween(const ExactItems& area, const ExactItems& plain) {
-    for (QString found :
-         {compared("text", area.text, plain.text), compared("cursor", area.cursor, plain.cursor),
-          compared("anchor", area.anchor, plain.anchor),
-          compared("accessible text", area.accessibleText, plain.accessibleText),
-          compared("accessible caret", area.accessibleCaret, plain.accessibleCaret),
-          compared("accessible selections", area.accessibleSelections, plain.accessibleSelections),
-          compared("accessible selection start", area.accessibleSelectionStart,
-                   plain.accessibleSelectionStart),
-          compared("accessible selection end", area.accessibleSelectionEnd,
-                   plain.accessibleSelectionEnd),
-          compared("accessible units at the caret", area.accessibleUnits, plain.accessibleUnits)}) {
+    for (QString found : {
+             compared("text", area.text, plain.text),
+             compared("cursor", area.cursor, plain.cursor),
+             compared("anchor", area.anchor, plain.anchor),
+             compared("accessible text", area.accessibleText, plain.accessibleText),
+             compared("accessible caret", area.accessibleCaret, plain.accessibleCaret),
+             compared("accessible selections", area.accessibleSelections,
+                      plain.accessibleSelections),
+             compared("accessible selection start", area.accessibleSelectionStart,
+                      plain.accessibleSelectionStart),
+             compared("accessible selection end", area.accessibleSelectionEnd,
+                      plain.accessibleSelectionEnd),
+         }) {
         if (!found.isEmpty()) return found;
     }
-    return {};
+    // Each unit at the caret apart, its text cut short where long, so that a report says which.
+    constexpr std::array kUnitNames{"character", "word", "sentence", "line", "paragraph"};
+    const auto shortened = [](const QString& unit) {
+        return unit.size() > 90 ? unit.left(60) + QStringLiteral("...") + unit.right(20) : unit;
+    };
+    for (qsizetype i = 0; i < area.accessibleUnits.size() && i < plain.accessibleUnits.size();
+         ++i) {
+        if (area.accessibleUnits.at(i) == plain.accessibleUnits.at(i)) continue;
+        return QStringLiteral(
+                   "accessible %1 at the caret: the typing area has %2, the plain edit %3")
+            .arg(QLatin1StringView(kUnitNames.at(static_cast<std::size_t>(i))),
+                 shortened(area.accessibleUnits.at(i)), shortened(plain.accessibleUnits.at(i)));
+    }
+    return compared("accessible unit count", area.accessibleUnits.size(),
+                    plain.accessibleUnits.size());
 }
 
 }  // namespace tapwise::fuzz

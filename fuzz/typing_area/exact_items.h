@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QPlainTextEdit;
 class QWidget;
@@ -26,7 +27,7 @@ struct ExactItems {
     int accessibleSelectionEnd = 0;
     // What a screen reader reads around the caret, a unit at a time: the character, word,
     // sentence, line and paragraph, each as its start, end and text.
-    QString accessibleUnits;
+    QStringList accessibleUnits;
 };
 
 [[nodiscard]] ExactItems exactItemsOf(TypingArea& area);

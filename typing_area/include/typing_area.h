@@ -203,6 +203,11 @@ class TypingArea final : public QPlainTextEdit {
     bool extendByWords(int typedPosition, qreal x);
     // The cursor's x at `typedPosition` and the top of its line, in viewport coordinates.
     [[nodiscard]] QPointF typedCursorPoint(int typedPosition) const;
+    // Holds the paragraph at the cursor whole before `text` goes into it, where the text has a
+    // character drawn taller than the font's lines (see ParagraphSplitter).
+    void holdParagraphWholeFor(const QString& text);
+    // Forgets the double-clicked word and the triple-clicked paragraph, after an undo or a redo.
+    void forgetClickedUnits();
     // Offers the selection to X11's primary selection, as a text edit does when a mouse selects.
     void offerSelection();
     void moveWithinArea(QDropEvent* event);
