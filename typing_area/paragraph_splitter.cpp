@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "continuation_breaks.h"
@@ -19,12 +20,15 @@ ParagraphSplitter::ParagraphSplitter(QTextDocument& document, ContinuationBreaks
     : document_(document), breaks_(breaks) {}
 
 bool ParagraphSplitter::settle(int from, int to, int cursor) {
-    // An edited block that now draws taller lines takes its whole paragraph into one block.
+    // An edited block whose lines are now taller or lower than those of the block it continues
+    // or is continued by takes its whole paragraph into one block.
     for (QTextBlock edited = document_.findBlock(from); edited.isValid() && edited.position() <= to;
          edited = edited.next()) {
-        const bool split = breaks_.continues(edited) ||
-                           (edited.next().isValid() && breaks_.continues(edited.next()));
-        if (split && drawsTallerLines(edited)) {
+        const QTextBlock next = edited.next();
+        const bool unlike =
+            (breaks_.continues(edited) && !sameLineHeight(edited.previous(), edited)) ||
+            (next.isValid() && breaks_.continues(next) && !sameLineHeight(edited, next));
+        if (unlike) {
             joinParagraph(edited.position());
             reportSize();
             return true;
@@ -129,26 +133,23 @@ qreal lineHeightOf(const QString& text, const QFont& font) {
 
 }  // namespace
 
-qreal ParagraphSplitter::fontLineHeight() const {
-    const QFont font = document_.defaultFont();
-    if (!fontLine_ || fontLine_->first != font) {
-        fontLine_ = std::pair{font, lineHeightOf(QStringLiteral("x"), font)};
-    }
-    return fontLine_->second;
-}
-
-bool ParagraphSplitter::drawsTallerLines(const QTextBlock& block) const {
+qreal ParagraphSplitter::lineHeight(const QTextBlock& block) const {
     const QTextLayout& layout = laidOut(block);
-    return layout.lineCount() > 0 && layout.lineAt(0).height() > fontLineHeight() + 0.01;
+    return layout.lineCount() > 0 ? layout.lineAt(0).height() : 0;
 }
 
-bool ParagraphSplitter::drawsTaller(const QString& text) const {
+bool ParagraphSplitter::sameLineHeight(const QTextBlock& one, const QTextBlock& other) const {
+    return std::abs(lineHeight(one) - lineHeight(other)) < 0.01;
+}
+
+bool ParagraphSplitter::drawsTaller(const QString& text, int position) const {
     // Text of the font's own letters alone is common, and quick to tell.
     const bool plain = std::all_of(text.begin(), text.end(), [](QChar character) {
         return character.unicode() >= 0x20 && character.unicode() < 0x7f;
     });
     if (plain || text.isEmpty()) return false;
-    return lineHeightOf(text, document_.defaultFont()) > fontLineHeight() + 0.01;
+    return lineHeightOf(text, document_.defaultFont()) >
+           lineHeight(document_.findBlock(position)) + 0.01;
 }
 
 bool ParagraphSplitter::lineStartsAt(const QTextBlock& before, const QTextBlock& after) const {
@@ -223,7 +224,7 @@ void ParagraphSplitter::join(const QTextBlock& block) {
 }
 
 bool ParagraphSplitter::split(const QTextBlock& block, int cursor) {
-    if (composing(block) || drawsTallerLines(block)) return false;
+    if (composing(block)) return false;
     const QTextLayout& layout = laidOut(block);
     const int lineCount = layout.lineCount();
     const int start = block.position();
@@ -259,6 +260,16 @@ bool ParagraphSplitter::split(const QTextBlock& block, int cursor) {
         ++lines.back();
     }
     if (cuts.empty()) return false;
+    // Every piece must draw its lines as tall as the whole block does (see the header).
+    const qreal height = lineHeight(block);
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const int pieceFrom = i == 0 ? 0 : cuts[i - 1];
+        const QString piece = text.mid(pieceFrom, cuts[i] - pieceFrom);
+        if (std::abs(lineHeightOf(piece, document_.defaultFont()) - height) >= 0.01) return false;
+    }
+    if (std::abs(lineHeightOf(text.mid(cuts.back()), document_.defaultFont()) - height) >= 0.01) {
+        return false;
+    }
 
     // From the last cut back, so that the earlier cuts keep their positions; all in one edit
     // block, so that neither the cursor nor the document's layout lays out the rest of the

@@ -6,14 +6,12 @@
 // there too, so after an edit near one, or a change of width, the two blocks around it are
 // joined again wherever the paragraph's lines now run differently.
 //
-// A paragraph that holds a character drawn taller than the font's own lines (an accent stacked on
-// a letter, an emoji from a fallback font) is held whole: a text layout gives every line of its
-// paragraph the height of the tallest, so the pieces of a split one would stand apart. Keys in
+// A text layout gives every line of a paragraph the height of its tallest character (an accent
+// stacked on a letter, a letter of a fallback font). So a paragraph is split only into pieces
+// that each draw their lines as tall as the whole, and is held whole while one of its characters
+// would draw some pieces taller than others (a single emoji in a long line of letters): keys in
 // such a paragraph cost as much as in a plain text edit.
 #pragma once
-
-#include <QFont>
-#include <optional>
 
 #include <QString>
 
@@ -44,9 +42,9 @@ class ParagraphSplitter {
     // Joins the paragraph that holds the document position `position` into one block. Returns
     // whether any break went.
     bool joinParagraph(int position);
-    // Whether `text` holds a character drawn taller than the document's font draws a line: a
-    // paragraph it goes into is then held whole.
-    [[nodiscard]] bool drawsTaller(const QString& text) const;
+    // Whether `text`, put in at the document position `position`, would draw its block's lines
+    // taller: its paragraph is then to be held whole first.
+    [[nodiscard]] bool drawsTaller(const QString& text, int position) const;
 
   private:
     // `block`, laid out by the document's own layout.
@@ -54,10 +52,9 @@ class ParagraphSplitter {
     // Whether `position` of `text` falls inside a character (a cluster of code units shown as
     // one), such as between a letter and its combining mark.
     [[nodiscard]] static bool splitsACharacter(const QString& text, qsizetype position);
-    // Whether `block` draws its lines taller than the document's font draws a line of its own.
-    [[nodiscard]] bool drawsTallerLines(const QTextBlock& block) const;
-    // The height of a line of the document's font alone.
-    [[nodiscard]] qreal fontLineHeight() const;
+    // The height of the lines of `block`, all as tall as its tallest.
+    [[nodiscard]] qreal lineHeight(const QTextBlock& block) const;
+    [[nodiscard]] bool sameLineHeight(const QTextBlock& one, const QTextBlock& other) const;
     // Whether an input method is composing text in `block`: its layout then holds text that
     // the block does not, and its lines do not start where the block's text would. The commit
     // that ends the composition is an edit, settled in its turn.
@@ -77,8 +74,6 @@ class ParagraphSplitter {
 
     QTextDocument& document_;
     ContinuationBreaks& breaks_;
-    // The height of a line of the document's font, for the font it was measured with.
-    mutable std::optional<std::pair<QFont, qreal>> fontLine_;
 };
 
 }  // namespace tapwise

@@ -240,7 +240,9 @@ std::optional<TypedSelection> TypedDocument::replay(const std::optional<UndoStep
 
 void TypedDocument::replace(int typedFrom, int typedLength, const QString& text) {
     // Taller characters coming back have their paragraph held whole first, as when typed.
-    if (holdsParagraphWhole(text)) joinParagraph(breaks_.documentPosition(typedFrom));
+    if (holdsParagraphWhole(text, breaks_.documentPosition(typedFrom))) {
+        joinParagraph(breaks_.documentPosition(typedFrom));
+    }
     QTextCursor cursor(&document_);
     cursor.setPosition(breaks_.documentPosition(typedFrom));
     cursor.setPosition(breaks_.documentPosition(typedFrom + typedLength), QTextCursor::KeepAnchor);

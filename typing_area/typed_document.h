@@ -87,9 +87,10 @@ class TypedDocument final : public QObject {
     // Holds the paragraph at the document position `position` in one block until the next
     // settling splits it again.
     void joinParagraph(int position);
-    // Whether `text`, put into a paragraph, has it held whole (see ParagraphSplitter).
-    [[nodiscard]] bool holdsParagraphWhole(const QString& text) const {
-        return splitter_.drawsTaller(text);
+    // Whether `text`, put in at the document position `position`, has its paragraph held whole
+    // (see ParagraphSplitter).
+    [[nodiscard]] bool holdsParagraphWhole(const QString& text, int position) const {
+        return splitter_.drawsTaller(text, position);
     }
 
   signals:

@@ -685,7 +685,7 @@ void TypingArea::handleDoubleClick(QMouseEvent* event) {
 }
 
 void TypingArea::holdParagraphWholeFor(const QString& text) {
-    if (!typed_->holdsParagraphWhole(text)) return;
+    if (!typed_->holdsParagraphWhole(text, textCursor().selectionStart())) return;
     // Joining renumbers the blocks the view counts its top from: the same text stays there.
     const int top = topTypedPosition();
     typed_->joinParagraph(textCursor().selectionStart());

@@ -148,6 +148,13 @@ QString EditPair::apply(const EditAction& action) {
     });
     QString excluded;
     if (plainEditWouldCrashOnDrop(action, at)) excluded = QStringLiteral("PlainEditCrashesOnDrop");
+    // With no input method to commit it, a press ends a composition by dropping it; a plain
+    // edit's Shift+press then extends to where it hit in the layout that still held the
+    // composition, past the text.
+    if (!composition_.isEmpty() && action.kind == Kind::Click &&
+        action.modifiers.testFlag(Qt::ShiftModifier)) {
+        excluded = QStringLiteral("PlainEditExtendsPastADroppedComposition");
+    }
     if (action.kind == Kind::Undo || action.kind == Kind::Redo) {
         QCoreApplication::processEvents();
         giveAreaStateToPlain();
@@ -173,10 +180,10 @@ QString EditPair::apply(const EditAction& action) {
     return excluded;
 }
 
-void EditPair::giveAreaStateToPlain() {
+QString EditPair::typedCharacters() {
     // The typed text, as toPlainText(), writes a line separator as '\n' and a no-break space as
     // ' '; what a screen reader reads of the area keeps them, and is taken where the two agree
-    // but for that, so that the plain edit holds the same characters.
+    // but for that, so that a plain edit holds the same characters.
     QString text = area_->typedText();
     const QString read = accessibleTextOf(*area_);
     for (qsizetype i = 0; read.size() == text.size() && i < text.size(); ++i) {
@@ -184,7 +191,24 @@ void EditPair::giveAreaStateToPlain() {
         const bool noBreakSpace = text.at(i) == u' ' && read.at(i) == QChar::Nbsp;
         if (lineSeparator || noBreakSpace) text[i] = read.at(i);
     }
-    plain_->setPlainText(text);
+    return text;
+}
+
+ExactItems EditPair::itemsOfTheTypedTextAlone() {
+    QPlainTextEdit alone;
+    alone.setFrameShape(QFrame::NoFrame);
+    alone.setFont(testing::typingFont());
+    alone.resize(testing::kTypingAreaSize);
+    alone.setPlainText(typedCharacters());
+    QTextCursor selection = alone.textCursor();
+    selection.setPosition(area_->typedAnchor());
+    selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
+    alone.setTextCursor(selection);
+    return exactItemsOf(alone);
+}
+
+void EditPair::giveAreaStateToPlain() {
+    plain_->setPlainText(typedCharacters());
     QTextCursor selection = plain_->textCursor();
     selection.setPosition(area_->typedAnchor());
     selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);

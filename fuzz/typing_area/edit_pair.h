@@ -8,11 +8,13 @@
 #pragma once
 
 #include <QElapsedTimer>
+
 #include <QPlainTextEdit>
 #include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
+#include "exact_items.h"
 
 #include "edit_action.h"
 
@@ -38,6 +40,9 @@ class EditPair {
     // keys (typing, Enter, undo, paste...) or drops text is done after the input method commits
     // its composition, as one does when a key ends it. That commit, where `action` needs one.
     [[nodiscard]] std::optional<EditAction> commitBefore(const EditAction& action) const;
+    // What a screen reader reads of a plain edit that holds the area's typed text alone, with the
+    // area's cursor and anchor, and no composition.
+    [[nodiscard]] ExactItems itemsOfTheTypedTextAlone();
     // Whether an input method shows a composition in the edits.
     [[nodiscard]] bool composing() const { return !composition_.isEmpty(); }
 
@@ -68,6 +73,8 @@ class EditPair {
     [[nodiscard]] const LastPoint& areaAtLastPoint() const { return areaAtLastPoint_; }
 
   private:
+    // The area's typed text, line separators and no-break spaces kept.
+    [[nodiscard]] QString typedCharacters();
     // Where each view stood, and the text: a press soon after a double click counts as a
     // triple click by rules of each edit's own that the harness does not follow where either
     // changed since.

@@ -82,13 +82,18 @@ QString checkedAction(EditPair& pair, UndoTimeline& timeline, const EditAction& 
     if (found.isEmpty() && excluded.isEmpty()) {
         const ExactItems areaItems = exactItemsOf(area);
         ExactItems plainItems = exactItemsOf(pair.plain());
-        if (pair.composing() && areaItems.accessibleUnits != plainItems.accessibleUnits) {
+        if (pair.composing()) {
             // While a composition is shown, Qt's own text interface finds the units at the caret
             // in the layout, which holds the composition, at offsets of the text, which does
-            // not: its units are off by the composition's length. Only they are left out.
-            ActionTally::ofProcess().countExclusion(
-                QStringLiteral("PlainEditUnitsCountTheComposition"));
-            plainItems.accessibleUnits = areaItems.accessibleUnits;
+            // not. The area gives the typed text's own units: they are compared with those of a
+            // plain edit holding the typed text alone, but for the line, which the composition's
+            // width can wrap elsewhere.
+            constexpr qsizetype kLine = 3;
+            QStringList alone = pair.itemsOfTheTypedTextAlone().accessibleUnits;
+            if (alone.size() > kLine && areaItems.accessibleUnits.size() > kLine) {
+                alone[kLine] = areaItems.accessibleUnits.at(kLine);
+            }
+            plainItems.accessibleUnits = alone;
         }
         found = differenceBetween(areaItems, plainItems);
     }
