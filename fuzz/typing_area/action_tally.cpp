@@ -4,8 +4,9 @@
 namespace tapwise::fuzz {
 
 ActionTally& ActionTally::ofProcess() {
-    static ActionTally tally;
-    return tally;
+    // Never destroyed: the exit handler that prints it runs after the statics are gone.
+    static auto* tally = new ActionTally;
+    return *tally;
 }
 
 bool ActionTally::tooManyExcluded() const {
