@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "view_rules.h"
 
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QtMath>
 #include <cstdlib>
 
 #include "typing_area.h"
@@ -21,7 +24,8 @@ QString cursorLineOutOfView(const TypingArea& area) {
 
 PageStart pageStartOf(const TypingArea& area) {
     const int cursor = area.typedCursorPosition();
-    return {cursor, area.typedCursorRect(cursor), area.viewport()->height()};
+    return {cursor, area.typedCursorRect(cursor), area.viewport()->height(),
+            area.verticalScrollBar()->value()};
 }
 
 QString pagedAmiss(const TypingArea& area, const PageStart& start) {
@@ -31,9 +35,13 @@ QString pagedAmiss(const TypingArea& area, const PageStart& start) {
     const int moved = std::abs(area.typedCursorRect(start.cursor).top() - start.cursorLine.top());
     const QRect cursorLine = area.typedCursorRect(area.typedCursorPosition());
     const int line = std::max(start.cursorLine.height(), cursorLine.height());
+    // Scrolled away from the top, the text's first line loses the document's margin above it.
+    const auto& edit = static_cast<const QPlainTextEdit&>(area);
+    const int margin =
+        start.scroll == 0 || bar.value() == 0 ? qCeil(edit.document()->documentMargin()) : 0;
     const int page = start.viewHeight - line;
     // The view moves by whole lines: as far as a page goes, less a line at most.
-    if (moved <= page && moved >= page - line &&
+    if (moved <= page + margin && moved >= page - line &&
         std::abs(cursorLine.top() - start.cursorLine.top()) <= line) {
         return {};
     }

@@ -21,6 +21,7 @@ struct PageStart {
     int cursor = 0;
     QRect cursorLine;  // the cursor's rectangle, in the viewport
     int viewHeight = 0;
+    int scroll = 0;  // the vertical scroll bar's value
 };
 [[nodiscard]] PageStart pageStartOf(const TypingArea& area);
 
