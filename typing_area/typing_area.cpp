@@ -877,7 +877,11 @@ void TypingArea::redo() {
 
 void TypingArea::resizeEvent(QResizeEvent* event) {
     const int top = topTypedPosition();
-    const bool cursorWasInView = view_->cursorLineInView();
+    // The viewport has its new size already; the cursor's line is looked at in the old one.
+    const int oldHeight =
+        viewport()->height() - (event->size().height() - event->oldSize().height());
+    const QRect cursorLine = cursorRect();
+    const bool cursorWasInView = cursorLine.top() >= 0 && cursorLine.bottom() < oldHeight;
     QPlainTextEdit::resizeEvent(event);
     if (viewport()->width() != splitWidth_) {
         resplit();
