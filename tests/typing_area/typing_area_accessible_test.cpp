@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <algorithm>
@@ -138,6 +139,7 @@ class TypingAreaAccessibleTest : public QObject {
     void removalsAndUndoAreReportedAsTyped();
     void editsThroughTheInterfaceGoInAsAPaste();
     void nameAndFocusComeFromTheArea();
+    void nothingBesideTheAreaReachesTheBus();
 
   private:
     [[nodiscard]] QAccessibleInterface* accessible() const {
@@ -471,6 +473,31 @@ void TypingAreaAccessibleTest::nameAndFocusComeFromTheArea() {
     QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(focus->object);
     QCOMPARE(focused->textInterface()->characterCount(), 700);
     QVERIFY(focused->state().focused);
+}
+
+void TypingAreaAccessibleTest::nothingBesideTheAreaReachesTheBus() {
+    // Typing a long paragraph, paging and scrolling through it: every event that reaches the
+    // bus concerns the area or a part of it. An object of the area's own beside it, even a
+    // hidden one, would send events of its own.
+    type(homeRowText(1200));
+    for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Up}) {
+        QTest::keyClick(area_.get(), key);
+    }
+    area_->verticalScrollBar()->setValue(0);
+    QTest::keyClick(area_.get(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(reports_.size() > 1200);
+    QStringList outside;
+    for (const Report& report : reports_) {
+        const auto* widget = qobject_cast<const QWidget*>(report.object);
+        const bool inArea =
+            widget != nullptr && (widget == area_.get() || area_->isAncestorOf(widget));
+        if (!inArea && report.object != nullptr) {
+            outside.append(QString::fromLatin1(report.object->metaObject()->className()));
+        }
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u' ')));
 }
 
 QTEST_MAIN(TypingAreaAccessibleTest)
