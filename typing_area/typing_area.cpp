@@ -780,6 +780,8 @@ void TypingArea::editFromMenu(const std::function<void()>& edit) {
 
 void TypingArea::dropEvent(QDropEvent* event) {
     beginEvent();
+    // A drag of the area's own has ended in this drop: the release that follows places nothing.
+    if (event->source() == viewport()) pressMayDrag_ = false;
     // The area's own drags start from its viewport.
     const bool moveWithin = event->source() == viewport() &&
                             event->dropAction() == Qt::MoveAction && !isReadOnly() &&
@@ -820,7 +822,13 @@ void TypingArea::moveWithinArea(QDropEvent* event) {
     const int to = breaks.typedPosition(selection.selectionEnd());
     const int drop =
         breaks.typedPosition(cursorForPosition(event->position().toPoint()).position());
-    const int target = drop <= from ? drop : (drop >= to ? drop - (to - from) : from);
+    if (drop > from && drop < to) {
+        // Dropped on itself, the selection stays where it is, and the cursor goes to the drop.
+        setTypedSelection(drop, drop);
+        event->acceptProposedAction();
+        return;
+    }
+    const int target = drop <= from ? drop : drop - (to - from);
     typed_->beginStep();
     {
         const auto kind = typed_->editsAs(EditKind::Step);

@@ -723,38 +723,44 @@ void TypingAreaTest::undoStepsFollowTheAreasRule_data() {
     QTest::addColumn<QStringList>("afterEachUndo");
     QTestEventList events;
     events.addKeyClicks(QStringLiteral("ab cd ef"));
-    QTest::newRow("a step a word") << events << QStringList{u"ab cd |"_qs, u"ab |"_qs, u"|"_qs};
+    QTest::newRow("a step a word")
+        << events
+        << QStringList{QStringLiteral("ab cd |"), QStringLiteral("ab |"), QStringLiteral("|")};
     events.clear();
     events.addKeyClicks(QStringLiteral("abc"));
     events.addKeyClick(Qt::Key_Left);
     events.addKeyClicks(QStringLiteral("x"));
-    QTest::newRow("a move ends the step") << events << QStringList{u"ab|c"_qs, u"|"_qs};
+    QTest::newRow("a move ends the step")
+        << events << QStringList{QStringLiteral("ab|c"), QStringLiteral("|")};
     events.clear();
     events.addKeyClicks(QStringLiteral("abcd"));
     events.addKeyClick(Qt::Key_Backspace);
     events.addKeyClick(Qt::Key_Backspace);
     events.addKeyClicks(QStringLiteral("x"));
     QTest::newRow("a run of Backspace is one step")
-        << events << QStringList{u"ab|"_qs, u"abcd|"_qs, u"|"_qs};
+        << events
+        << QStringList{QStringLiteral("ab|"), QStringLiteral("abcd|"), QStringLiteral("|")};
     events.clear();
     events.addKeyClicks(QStringLiteral("abcd"));
     events.addKeyClick(Qt::Key_Home);
     events.addKeyClick(Qt::Key_Delete);
     events.addKeyClick(Qt::Key_Delete);
-    QTest::newRow("a run of Delete is one step") << events << QStringList{u"|abcd"_qs, u"|"_qs};
+    QTest::newRow("a run of Delete is one step")
+        << events << QStringList{QStringLiteral("|abcd"), QStringLiteral("|")};
     events.clear();
     events.addKeyClicks(QStringLiteral("ab"));
     events.addKeyClick(Qt::Key_Return);
     events.addKeyClicks(QStringLiteral("c"));
     QTest::newRow("Enter is a step of its own")
-        << events << QStringList{u"ab\n|"_qs, u"ab|"_qs, u"|"_qs};
+        << events
+        << QStringList{QStringLiteral("ab\n|"), QStringLiteral("ab|"), QStringLiteral("|")};
     events.clear();
     events.addKeyClicks(QStringLiteral("abc"));
     events.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
     events.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
     events.addKeyClicks(QStringLiteral("xy"));
     QTest::newRow("typing over a selection gives the selection back")
-        << events << QStringList{u"a|bc^"_qs, u"|"_qs};
+        << events << QStringList{QStringLiteral("a|bc^"), QStringLiteral("|")};
 }
 
 void TypingAreaTest::undoStepsFollowTheAreasRule() {
