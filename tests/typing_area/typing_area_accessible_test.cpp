@@ -303,10 +303,11 @@ void TypingAreaAccessibleTest::boundariesAreAPlainEditsOnes() {
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         ~Quiet() { qInstallMessageHandler(previous); }
     } quiet;
-    // The one answer excused: before Qt 6.11 a plain edit gives the unit at the offset itself as
+    // The answers excused: before Qt 6.11 a plain edit gives the unit at the offset itself as
     // the unit before the text's first one or after its last (or an empty unit at the end); the
     // area answers that there is none, as Qt 6.11 does. Counted, and printed.
     int noUnitExcused = 0;
+    int lastUnitExcused = 0;
     for (const auto type :
          {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
           QAccessible::LineBoundary, QAccessible::ParagraphBoundary}) {
@@ -322,6 +323,15 @@ void TypingAreaAccessibleTest::boundariesAreAPlainEditsOnes() {
                     ((where == Where::Before && at.start <= 0 && expected == at) ||
                      (where == Where::After && at.end >= length &&
                       (expected == at || expected == Unit{length, length, QString()})));
+                // Qt 6.11 gives an empty unit at the text's end as the one before its end; the
+                // area gives the last unit, as earlier Qt does.
+                const bool lastUnit = where == Where::Before && offset == length &&
+                                      expected == Unit{length, length, QString()} &&
+                                      actual.end == length && actual.start < length;
+                if (lastUnit) {
+                    ++lastUnitExcused;
+                    continue;
+                }
                 if (noUnit) {
                     ++noUnitExcused;
                     continue;
@@ -335,7 +345,8 @@ void TypingAreaAccessibleTest::boundariesAreAPlainEditsOnes() {
             }
         }
     }
-    qInfo("excuse no-unit-past-either-end used %d times", noUnitExcused);
+    qInfo("excuse no-unit-past-either-end used %d times, last-unit-before-the-end %d times",
+          noUnitExcused, lastUnitExcused);
 }
 
 void TypingAreaAccessibleTest::reportsEachTypedCharacterWhereItWasTyped() {

@@ -93,9 +93,11 @@ int typedCursor(QWidget& edit) { return edit.inputMethodQuery(Qt::ImAbsolutePosi
 // itself is drawn unrounded), so the heights may differ by a pixel; a cursor on another line
 // would be a line's height away.
 bool sameCursorPlace(const QPlainTextEdit& one, const QPlainTextEdit& other) {
+    // On the same line at the same x. The area draws each block from a whole pixel, where a
+    // plain edit's paragraph goes on from a fraction, so a line can stand a pixel or so apart.
     const QRect a = one.cursorRect();
     const QRect b = other.cursorRect();
-    return a.x() == b.x() && qAbs(a.y() - b.y()) <= 1 && a.height() == b.height();
+    return a.x() == b.x() && qAbs(a.y() - b.y()) < a.height() / 2 && a.height() == b.height();
 }
 
 void placeCursor(QPlainTextEdit& edit, int position) {
