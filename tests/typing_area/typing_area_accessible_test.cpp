@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -345,8 +346,10 @@ void TypingAreaAccessibleTest::boundariesAreAPlainEditsOnes() {
             }
         }
     }
-    qInfo("excuse no-unit-past-either-end used %d times, last-unit-before-the-end %d times",
-          noUnitExcused, lastUnitExcused);
+    // Printed past the quiet message handler above.
+    std::fprintf(
+        stderr, "excuse no-unit-past-either-end used %d times, last-unit-before-the-end %d times\n",
+        noUnitExcused, lastUnitExcused);
 }
 
 void TypingAreaAccessibleTest::reportsEachTypedCharacterWhereItWasTyped() {
