@@ -22,10 +22,14 @@ QString ActionTally::summary() const {
         excluded += named.value();
         names += QStringLiteral(", %1 %2").arg(named.key()).arg(named.value());
     }
-    return QStringLiteral("typing area fuzzer: %1 actions, %2 excluded%3")
+    QString excuses;
+    for (auto named = excused_.cbegin(); named != excused_.cend(); ++named) {
+        excuses += QStringLiteral(", excuse %1 used %2 times").arg(named.key()).arg(named.value());
+    }
+    return QStringLiteral("typing area fuzzer: %1 actions, %2 excluded%3%4")
         .arg(actions_)
         .arg(excluded)
-        .arg(names);
+        .arg(names, excuses);
 }
 
 }  // namespace tapwise::fuzz

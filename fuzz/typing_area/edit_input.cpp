@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
+
+#include "action_tally.h"
 
 namespace tapwise::fuzz {
 namespace {
@@ -51,8 +54,27 @@ void wheel(QPlainTextEdit& edit, int eighths) {
 // on the selection and that first move start dragging it: the edit then runs the drag's own
 // event loop until the button comes up, so the rest of the gesture is queued before the first
 // move and runs inside that loop (or right after the move where no drag started).
+//
+// Some Qt releases send the button's release to the edit once more after the drop, at the
+// drop's point of the screen; the edit then places its cursor there, through its own view.
+// Where the drop moved text, that point stands for no point of the text any more, and each
+// edit's view after the edit is its own: the release is eaten, in both edits alike, and counted.
 void drag(QPlainTextEdit& edit, QPoint at, const std::function<QPoint()>& to) {
     QWidget* view = edit.viewport();
+    struct ReleaseAfterDrop : QObject {
+        QPlainTextEdit* edit = nullptr;
+        std::optional<QString> textAtDrop;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::Drop) textAtDrop = edit->toPlainText();
+            if (!textAtDrop || event->type() != QEvent::MouseButtonRelease) return false;
+            const bool moved = *textAtDrop != edit->toPlainText();
+            textAtDrop.reset();
+            if (moved) ActionTally::ofProcess().countExcuse(QStringLiteral("QtReleaseAfterADrop"));
+            return moved;
+        }
+    } releaseAfterDrop;
+    releaseAfterDrop.edit = &edit;
+    view->installEventFilter(&releaseAfterDrop);
     QTest::mousePress(view, Qt::LeftButton, {}, at);
     bool released = false;
     QTimer::singleShot(0, view, [&] {
@@ -69,6 +91,7 @@ void drag(QPlainTextEdit& edit, QPoint at, const std::function<QPoint()>& to) {
     // the event loop runs on between two gestures.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    view->removeEventFilter(&releaseAfterDrop);
 }
 
 }  // namespace

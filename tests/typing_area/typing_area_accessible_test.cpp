@@ -309,6 +309,7 @@ void TypingAreaAccessibleTest::boundariesAreAPlainEditsOnes() {
     // area answers that there is none, as Qt 6.11 does. Counted, and printed.
     int noUnitExcused = 0;
     int lastUnitExcused = 0;
+    int stepsByOffsetsExcused = 0;
     for (const auto type :
          {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
           QAccessible::LineBoundary, QAccessible::ParagraphBoundary}) {
@@ -324,17 +325,33 @@ void TypingAreaAccessibleTest::boundariesAreAPlainEditsOnes() {
                     ((where == Where::Before && at.start <= 0 && expected == at) ||
                      (where == Where::After && at.end >= length &&
                       (expected == at || expected == Unit{length, length, QString()})));
-                // Qt 6.11 gives an empty unit at the text's end as the one before its end; the
-                // area gives the last unit, as earlier Qt does.
-                const bool lastUnit = where == Where::Before && offset == length &&
-                                      expected == Unit{length, length, QString()} &&
-                                      actual.end == length && actual.start < length;
+                if (noUnit) {
+                    ++noUnitExcused;
+                    continue;
+                }
+                // At the end of the text or of a paragraph, Qt 6.11 gives an empty unit there as
+                // the one before it; the area gives the unit before the one there, as earlier Qt
+                // does.
+                const bool lastUnit =
+                    where == Where::Before && expected == Unit{offset, offset, QString()} &&
+                    actual == unitOf(*theirs, Where::At, std::max(0, at.start - 1), type);
                 if (lastUnit) {
                     ++lastUnitExcused;
                     continue;
                 }
-                if (noUnit) {
-                    ++noUnitExcused;
+                // Qt 6.11 finds the unit before an offset as the unit at the offset before it,
+                // and the unit after one as the unit at the place after the end of the unit
+                // there; earlier Qt, and the area, step from the unit at the offset to its
+                // neighbour. Excused only where the plain edit's answer is exactly that.
+                const bool stepsByOffsets =
+                    (where == Where::Before && offset > 0 &&
+                     expected == unitOf(*theirs, Where::At, offset - 1, type) &&
+                     actual == unitOf(*theirs, Where::At, std::max(0, at.start - 1), type)) ||
+                    (where == Where::After && at.end + 1 <= length &&
+                     expected == unitOf(*theirs, Where::At, at.end + 1, type) &&
+                     actual == unitOf(*theirs, Where::At, at.end, type));
+                if (stepsByOffsets) {
+                    ++stepsByOffsetsExcused;
                     continue;
                 }
                 QFAIL(qPrintable(QStringLiteral("boundary %1, %2 offset %3: %4 instead of %5")
@@ -347,9 +364,10 @@ void TypingAreaAccessibleTest::boundariesAreAPlainEditsOnes() {
         }
     }
     // Printed past the quiet message handler above.
-    std::fprintf(
-        stderr, "excuse no-unit-past-either-end used %d times, last-unit-before-the-end %d times\n",
-        noUnitExcused, lastUnitExcused);
+    std::fprintf(stderr,
+                 "excuse no-unit-past-either-end used %d times, last-unit-before-the-end %d "
+                 "times, steps-by-offsets %d times\n",
+                 noUnitExcused, lastUnitExcused, stepsByOffsetsExcused);
 }
 
 void TypingAreaAccessibleTest::reportsEachTypedCharacterWhereItWasTyped() {

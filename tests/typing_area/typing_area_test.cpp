@@ -92,12 +92,13 @@ int typedCursor(QWidget& edit) { return edit.inputMethodQuery(Qt::ImAbsolutePosi
 // reports to whole pixels from unrounded places that can differ in their fractions (the cursor
 // itself is drawn unrounded), so the heights may differ by a pixel; a cursor on another line
 // would be a line's height away.
-bool sameCursorPlace(const QPlainTextEdit& one, const QPlainTextEdit& other) {
-    // On the same line at the same x. The area draws each block from a whole pixel, where a
-    // plain edit's paragraph goes on from a fraction, so a line can stand a pixel or so apart.
-    const QRect a = one.cursorRect();
-    const QRect b = other.cursorRect();
-    return a.x() == b.x() && qAbs(a.y() - b.y()) < a.height() / 2 && a.height() == b.height();
+bool sameCursorPlace(const TypingArea& area, const QPlainTextEdit& plain) {
+    // At the same x on the same line; where the line is in the view is each edit's own.
+    QTextCursor line = plain.textCursor();
+    line.movePosition(QTextCursor::StartOfLine);
+    const auto [lineStart, lineEnd] = area.typedLineAt(area.typedCursorPosition());
+    return area.cursorRect().x() == plain.cursorRect().x() && lineStart == line.position() &&
+           area.cursorRect().height() == plain.cursorRect().height();
 }
 
 void placeCursor(QPlainTextEdit& edit, int position) {

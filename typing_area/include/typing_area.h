@@ -15,11 +15,15 @@
 //   - character, word, line and paragraph moves, and what a double click (a word) and a triple
 //     click (a paragraph) select;
 //   - what an assistive technology reads and is told: text, offsets, boundaries, caret,
-//     selection and change events (see typing_area_accessible.h). Its deliberate differences:
-//     there is no unit before the text's start nor after its end, where Qt before 6.11 answered
-//     with the unit at the offset itself; and while an input method composes, the units around
-//     the caret are those of the typed text, where Qt's own interface counts the composition's
-//     characters at the text's offsets.
+//     selection and change events (see typing_area_accessible.h). Its deliberate differences,
+//     where Qt releases answer unlike each other: the unit before an offset is the neighbour
+//     before the unit at the offset, and the unit after it the neighbour after (Qt 6.11 steps
+//     from the offset itself, so the unit "before" can be the one at the offset, and gives an
+//     empty unit at the end of a paragraph as the one before it); there is no unit before the
+//     text's start nor after its end (Qt before 6.11 answers with the unit at the offset
+//     itself); and while an input method composes, the units around the caret are those of the
+//     typed text, where Qt's own interface counts the composition's characters at the text's
+//     offsets.
 // The area's own rules, where nobody can tell one rule from another:
 //   - the view (see view_rule.h): after an edit or a move of the cursor the cursor's whole line
 //     is in view; paging moves by the view's height less one line; a drag scrolls only past the
