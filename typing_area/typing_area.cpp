@@ -822,13 +822,10 @@ void TypingArea::moveWithinArea(QDropEvent* event) {
     const int to = breaks.typedPosition(selection.selectionEnd());
     const int drop =
         breaks.typedPosition(cursorForPosition(event->position().toPoint()).position());
-    if (drop > from && drop < to) {
-        // Dropped on itself, the selection stays where it is, and the cursor goes to the drop.
-        setTypedSelection(drop, drop);
-        event->acceptProposedAction();
-        return;
-    }
-    const int target = drop <= from ? drop : drop - (to - from);
+    // Dropped on itself, the selection goes back where it was, and the cursor to its end.
+    const int target = drop <= from ? drop : std::max(from, drop - (to - from));
+    // The text is shorter for a moment, which would pull the view up; it keeps its top line.
+    const int top = topTypedPosition();
     typed_->beginStep();
     {
         const auto kind = typed_->editsAs(EditKind::Step);
@@ -839,6 +836,7 @@ void TypingArea::moveWithinArea(QDropEvent* event) {
     setTextCursor(insertion);
     insertFromMimeData(event->mimeData());
     typed_->endStep();
+    showAtTop(top);
     event->acceptProposedAction();
 }
 

@@ -2,6 +2,7 @@
 #include "view_rule.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -16,7 +17,26 @@ bool ViewRule::cursorLineInView() const {
     return line.top() >= 0 && line.bottom() < edit_.viewport()->height();
 }
 
-void ViewRule::bringCursorLineIntoView() { edit_.ensureCursorVisible(); }
+void ViewRule::bringCursorLineIntoView() {
+    // By whole lines, as the scroll bar counts them: first by as many lines of the cursor's
+    // height as the line is out of view, then line by line. Stops where it comes back to a value
+    // it left, as for a line taller than the view.
+    QScrollBar* bar = edit_.verticalScrollBar();
+    const int height = edit_.viewport()->height();
+    QList<int> visited;
+    while (!visited.contains(bar->value())) {
+        visited.append(bar->value());
+        const QRect line = edit_.cursorRect();
+        const int lineHeight = std::max(1, line.height());
+        if (line.top() < 0 && bar->value() > bar->minimum()) {
+            bar->setValue(bar->value() - std::max(1, -line.top() / lineHeight));
+        } else if (line.bottom() >= height && line.top() > 0 && bar->value() < bar->maximum()) {
+            bar->setValue(bar->value() + std::max(1, (line.bottom() - height) / lineHeight));
+        } else {
+            return;
+        }
+    }
+}
 
 void ViewRule::page(QTextCursor::MoveOperation move, QTextCursor::MoveMode mode) {
     const int lines = std::max(1, wholeLinesInView() - 1);

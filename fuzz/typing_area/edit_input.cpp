@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
-#include <optional>
 
 #include "action_tally.h"
 
@@ -55,25 +54,22 @@ void wheel(QPlainTextEdit& edit, int eighths) {
 // event loop until the button comes up, so the rest of the gesture is queued before the first
 // move and runs inside that loop (or right after the move where no drag started).
 //
-// Some Qt releases send the button's release to the edit once more after the drop, at the
-// drop's point of the screen; the edit then places its cursor there, through its own view.
-// Where the drop moved text, that point stands for no point of the text any more, and each
-// edit's view after the edit is its own: the release is eaten, in both edits alike, and counted.
+// Qt's drag sends the button's release to the edit once more after the drop, at the drop's
+// point of the screen, and the edit then places its cursor there through its own view. The
+// views are each edit's own, and the drop may have moved the text under that point, so the point
+// stands for no one point of the text: the release is eaten, in both edits alike, and counted.
 void drag(QPlainTextEdit& edit, QPoint at, const std::function<QPoint()>& to) {
     QWidget* view = edit.viewport();
     struct ReleaseAfterDrop : QObject {
-        QPlainTextEdit* edit = nullptr;
-        std::optional<QString> textAtDrop;
+        bool dropped = false;
         bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-            if (event->type() == QEvent::Drop) textAtDrop = edit->toPlainText();
-            if (!textAtDrop || event->type() != QEvent::MouseButtonRelease) return false;
-            const bool moved = *textAtDrop != edit->toPlainText();
-            textAtDrop.reset();
-            if (moved) ActionTally::ofProcess().countExcuse(QStringLiteral("QtReleaseAfterADrop"));
-            return moved;
+            if (event->type() == QEvent::Drop) dropped = true;
+            if (!dropped || event->type() != QEvent::MouseButtonRelease) return false;
+            dropped = false;
+            ActionTally::ofProcess().countExcuse(QStringLiteral("QtReleaseAfterADrop"));
+            return true;
         }
     } releaseAfterDrop;
-    releaseAfterDrop.edit = &edit;
     view->installEventFilter(&releaseAfterDrop);
     QTest::mousePress(view, Qt::LeftButton, {}, at);
     bool released = false;

@@ -107,18 +107,12 @@ void EditPair::waitOutTripleClick(const EditAction& action) {
 }
 
 bool EditPair::plainEditWouldCrashOnDrop(const EditAction& action, int position) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (action.kind != EditAction::Kind::Drop || action.text.isEmpty()) return false;
     const QTextCursor insertion = plain_->cursorForPosition(plainPointOf(action.at, position));
     const int inBlock = insertion.positionInBlock();
     const int blockLength = insertion.block().length() - 1;
     const auto firstParagraph = static_cast<int>(action.text.section(u'\n', 0, 0).size());
     return inBlock < blockLength && inBlock + firstParagraph > blockLength;
-#else
-    Q_UNUSED(action);
-    Q_UNUSED(position);
-    return false;
-#endif
 }
 
 QString EditPair::apply(const EditAction& action) {

@@ -53,11 +53,11 @@ class EditPair {
     // its result is then not to be compared, and the plain edit is to be given the area's state.
     //
     // The one exclusion:
-    // - PlainEditCrashesOnDrop (Qt before 6.8): a text edit inserts dropped text inside an edit
-    //   block and brings the cursor into view before the block ends, while the layout of the
-    //   cursor's block has not seen the text; seen on Qt 6.4 to read a text line that is not
-    //   there and crash, for a drop inside a paragraph that runs past its old end. Such drops
-    //   are not given to the plain edit.
+    // - PlainEditCrashesOnDrop: a text edit inserts dropped text inside an edit block and brings
+    //   the cursor into view before the block ends, while the layout of the cursor's block has
+    //   not seen the text; seen on Qt 6.4 and 6.8 to read a text line that is not there and
+    //   crash, for a drop inside a paragraph that runs past its old end. Such drops are not
+    //   given to the plain edit.
     [[nodiscard]] QString apply(const EditAction& action);
 
     // Gives the plain edit the area's text, cursor and anchor.
