@@ -153,11 +153,14 @@ QString EditPair::apply(const EditAction& action) {
         QCoreApplication::processEvents();
         giveAreaStateToPlain();
     } else if (pagesTheView(action)) {
-        // Paging is the area's own rule: the plain edit is given where the area's cursor went.
+        // Paging is the area's own rule: the plain edit is given where the area's cursor went,
+        // and the x that the next move up or down keeps.
         QCoreApplication::processEvents();
         QTextCursor selection = plain_->textCursor();
         selection.setPosition(area_->typedAnchor());
         selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
+        selection.setVerticalMovementX(
+            static_cast<const QPlainTextEdit&>(*area_).textCursor().verticalMovementX());
         plain_->setTextCursor(selection);
     } else if (excluded.isEmpty()) {
         act(*plain_, action, [&](ActionPoint point) {
