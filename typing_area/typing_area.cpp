@@ -822,8 +822,14 @@ void TypingArea::moveWithinArea(QDropEvent* event) {
     const int to = breaks.typedPosition(selection.selectionEnd());
     const int drop =
         breaks.typedPosition(cursorForPosition(event->position().toPoint()).position());
-    // Dropped on itself, the selection goes back where it was, and the cursor to its end.
-    const int target = drop <= from ? drop : std::max(from, drop - (to - from));
+    if (drop >= from && drop <= to) {
+        // Dropped on itself, the text stays as it is, and the cursor goes to the selection's end,
+        // where putting it back would leave it; nothing was edited, so no step is made.
+        setTypedSelection(to, to);
+        event->acceptProposedAction();
+        return;
+    }
+    const int target = drop < from ? drop : drop - (to - from);
     // The text is shorter for a moment, which would pull the view up; it keeps its top line.
     const int top = topTypedPosition();
     typed_->beginStep();
