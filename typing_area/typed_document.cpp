@@ -88,9 +88,13 @@ void TypedDocument::documentChanged(int from, int removed, int added) {
         reportChange(0, before, text(0, typedLength()));
     } else if (const std::optional<TypedChange> change = changeOf(*edit)) {
         reportChange(change->from, change->removed, change->added);
-        history_.record(*change, kind_, before_, std::exchange(changedInEvent_, true));
-        const int end = change->from + static_cast<int>(change->added.size());
-        before_ = TypedSelection{end, end};
+        // A change of formats alone (a new block's, as Enter makes) changes no text: it is no
+        // step, and what the event changes after it is not joined to one.
+        if (!change->removed.isEmpty() || !change->added.isEmpty()) {
+            history_.record(*change, kind_, before_, std::exchange(changedInEvent_, true));
+            const int end = change->from + static_cast<int>(change->added.size());
+            before_ = TypedSelection{end, end};
+        }
     } else {
         // What was replaced is not known: it cannot be given back, and a screen reader is told
         // as many blanks, as a plain text edit tells of every removal.

@@ -44,9 +44,6 @@ class TypedDocument final : public QObject {
     void expectEditsAlso(int from, int to);
     // Tells the history where the cursor and anchor are now that an event's edits are made.
     void finishEdits(TypedSelection now);
-    // Edits between these two calls undo as one step.
-    void beginStep() { history_.beginStep(); }
-    void endStep() { history_.endStep(); }
 
     // The typed text as a plain text edit gives it: paragraph breaks as '\n', no-break spaces
     // as spaces.

@@ -279,10 +279,16 @@ void TypingArea::editByKey(QKeyEvent* event) {
         return;
     }
     // Backspace and Delete without a selection remove single characters, which run together
-    // into one step of the history; every other removal is a step of its own.
+    // into one step of the history, as typed characters do; every other edit by a key (Enter,
+    // a removal of a selection or a word, a cut) is a step of its own.
     const bool removesOne = !textCursor().hasSelection() &&
                             (isPlainBackspace(*event) || event->matches(QKeySequence::Delete));
-    const auto kind = typed_->editsAs(removesOne ? EditKind::Deleting : EditKind::Typing);
+    const QString typed = textOfKey(*event);
+    const bool typesCharacter =
+        !typed.isEmpty() && typed.front().category() != QChar::Other_Control;
+    const auto kind = typed_->editsAs(removesOne       ? EditKind::Deleting
+                                      : typesCharacter ? EditKind::Typing
+                                                       : EditKind::Step);
     if (actByWord(*event)) {
         event->accept();
         return;
@@ -442,11 +448,10 @@ void TypingArea::inputMethodEvent(QInputMethodEvent* event) {
         showAtTop(top);
     }
     holdParagraphWholeFor(event->preeditString() + event->commitString());
+    // Each event is one step of the history, however many pieces it is applied in: the changes
+    // of one event join the first one's step.
     const auto kind = typed_->editsAs(EditKind::Step);
-    // Each event is one step of the history, however many pieces it is applied in.
-    typed_->beginStep();
     applyInputMethodEvent(event);
-    typed_->endStep();
     finishEvent();
 }
 
@@ -832,7 +837,7 @@ void TypingArea::moveWithinArea(QDropEvent* event) {
     const int target = drop < from ? drop : drop - (to - from);
     // The text is shorter for a moment, which would pull the view up; it keeps its top line.
     const int top = topTypedPosition();
-    typed_->beginStep();
+    // The removal and the insertion are one event's changes, and so one step.
     {
         const auto kind = typed_->editsAs(EditKind::Step);
         selection.removeSelectedText();
@@ -841,7 +846,6 @@ void TypingArea::moveWithinArea(QDropEvent* event) {
     insertion.setPosition(breaks.documentPosition(target));
     setTextCursor(insertion);
     insertFromMimeData(event->mimeData());
-    typed_->endStep();
     showAtTop(top);
     event->acceptProposedAction();
 }

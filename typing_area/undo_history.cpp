@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "undo_history.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tapwise {
 namespace {
 
+// A typed space of any kind, a paragraph break among them, ends a word.
 bool endsAWord(const QString& added) {
-    if (added.isEmpty()) return false;
-    const QChar last = added.back();
-    return last.isSpace() || added.contains(QChar(QChar::ParagraphSeparator));
+    return std::any_of(added.begin(), added.end(), [](QChar c) { return c.isSpace(); });
 }
 
 int endOf(const TypedChange& change) { return change.from + static_cast<int>(change.added.size()); }
@@ -18,26 +18,23 @@ int endOf(const TypedChange& change) { return change.from + static_cast<int>(cha
 
 void UndoHistory::record(const TypedChange& change, EditKind kind, TypedSelection before,
                          bool sameEvent) {
-    if (change.removed.isEmpty() && change.added.isEmpty()) return;
     undone_.clear();
     changedSinceSettle_ = true;
     const TypedSelection after{endOf(change), endOf(change)};
-    if ((stepDepth_ > 0 && stepStarted_) || (sameEvent && !done_.empty())) {
+    if (sameEvent && !done_.empty()) {
         done_.back().changes.push_back(change);
         done_.back().after = after;
         if (kind == EditKind::Typing && endsAWord(change.added)) open_.reset();
         return;
     }
-    if (stepDepth_ == 0 && joinsLast(change, kind, before)) {
+    if (joinsLast(change, kind, before)) {
         done_.back().changes.push_back(change);
         done_.back().after = after;
     } else {
         done_.push_back(UndoStep{{change}, before, after});
-        stepStarted_ = stepDepth_ > 0;
     }
     open_.reset();
-    if (stepDepth_ == 0 && kind != EditKind::Step &&
-        !(kind == EditKind::Typing && endsAWord(change.added))) {
+    if (kind != EditKind::Step && !(kind == EditKind::Typing && endsAWord(change.added))) {
         open_ = kind;
     }
 }
@@ -46,21 +43,12 @@ bool UndoHistory::joinsLast(const TypedChange& change, EditKind kind, TypedSelec
     if (!open_ || *open_ != kind || done_.empty() || done_.back().after != before) return false;
     const TypedChange& last = done_.back().changes.back();
     if (kind == EditKind::Typing) {
-        return change.removed.isEmpty() && change.from == endOf(last) &&
-               !change.added.contains(QChar(QChar::ParagraphSeparator));
+        return change.removed.isEmpty() && change.from == endOf(last);
     }
     // Backspace removes right before the last removal, Delete right where it was.
     return change.added.isEmpty() && last.added.isEmpty() &&
            (change.from + static_cast<int>(change.removed.size()) == last.from ||
             change.from == last.from);
-}
-
-void UndoHistory::beginStep() { ++stepDepth_; }
-
-void UndoHistory::endStep() {
-    if (stepDepth_ == 0 || --stepDepth_ > 0) return;
-    stepStarted_ = false;
-    open_.reset();
 }
 
 void UndoHistory::settle(TypedSelection now) {

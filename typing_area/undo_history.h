@@ -53,9 +53,6 @@ class UndoHistory {
     // (Enter over a selection removes it, then breaks the paragraph) joins that one's step.
     void record(const TypedChange& change, EditKind kind, TypedSelection before,
                 bool sameEvent = false);
-    // Changes recorded between these two calls make one step.
-    void beginStep();
-    void endStep();
     // Tells where the cursor and anchor are once an event's changes are made; the next change
     // joins the last step only if the selection is still this.
     void settle(TypedSelection now);
@@ -77,8 +74,6 @@ class UndoHistory {
     // How the last step may still grow: by more of the same kind, right after it.
     std::optional<EditKind> open_;
     bool changedSinceSettle_ = false;  // a change was recorded since the last settle()
-    int stepDepth_ = 0;
-    bool stepStarted_ = false;  // the step between beginStep() and endStep() has a change
 };
 
 }  // namespace tapwise

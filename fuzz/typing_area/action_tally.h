@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-// How many actions the typing area's fuzzer ran, and how many of them it left out of the
-// comparison by name. A named exclusion covers the one action that shows its difference: that
-// action's result is not compared, and the plain edit is given the area's state after it. A
-// named excuse changes the input of both edits alike, and is counted too.
+// How many actions of each kind the typing area's fuzzer ran, and how often it used each named
+// excuse. Every action's result is compared: none is left out. An excuse changes the input of
+// both edits alike (an input method that ends its composition before a Shift+click, say), or
+// has the harness do through the plain edit's public API what the plain edit would do but
+// cannot (a drop it would crash on); each is counted and printed.
 #pragma once
 
 #include <QMap>
 #include <QString>
+
+#include "edit_action.h"
 
 namespace tapwise::fuzz {
 
@@ -15,19 +18,16 @@ class ActionTally {
     // The tally of the whole process, over every input replayed.
     static ActionTally& ofProcess();
 
-    void countAction() { ++actions_; }
-    void countExclusion(const QString& name) { ++excluded_[name]; }
+    void countAction(EditAction::Kind kind) { ++actions_[kindName(kind)]; }
     void countExcuse(const QString& name) { ++excused_[name]; }
 
-    // Whether more than one action in a thousand was left out.
-    [[nodiscard]] bool tooManyExcluded() const;
-    // One line: the actions run, then how many were left out, in all and by name, then the
-    // excuses used, by name.
+    // One line: the actions run, in all and by kind, then the excuses used, by name.
     [[nodiscard]] QString summary() const;
 
   private:
-    long long actions_ = 0;
-    QMap<QString, long long> excluded_;
+    [[nodiscard]] static QString kindName(EditAction::Kind kind);
+
+    QMap<QString, long long> actions_;
     QMap<QString, long long> excused_;
 };
 

@@ -5,9 +5,14 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
+#include "action_tally.h"
 #include "edit_input.h"
 #include "exact_items.h"
 #include "sample_text.h"
@@ -23,6 +28,8 @@ constexpr int kTimerSlack = 50;
 
 // Where the plain edit is shown: below the area, clear of it at every size a resize gives.
 constexpr QPoint kPlainEditAt(0, 300);
+// Where the edit that holds the plain edit's text without a composition is shown, below both.
+constexpr QPoint kAloneAt(0, 600);
 
 bool presses(EditAction::Kind kind) {
     using Kind = EditAction::Kind;
@@ -39,7 +46,9 @@ QRect cursorRectAt(const QPlainTextEdit& plain, int position) {
 }  // namespace
 
 EditPair::EditPair()
-    : area_(std::make_unique<TypingArea>(nullptr)), plain_(std::make_unique<QPlainTextEdit>()) {
+    : area_(std::make_unique<TypingArea>(nullptr)),
+      plain_(std::make_unique<QPlainTextEdit>()),
+      alone_(std::make_unique<QPlainTextEdit>()) {
     plain_->setFrameShape(QFrame::NoFrame);
     plain_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -51,6 +60,16 @@ EditPair::EditPair()
     }
     area_->move(0, 0);
     plain_->move(kPlainEditAt);
+    // Shown too, so that it lays its lines out at its width, but never active nor focused.
+    alone_->setFrameShape(QFrame::NoFrame);
+    alone_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    alone_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alone_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alone_->setFont(testing::typingFont());
+    alone_->setFocusPolicy(Qt::NoFocus);
+    alone_->setAttribute(Qt::WA_ShowWithoutActivating);
+    alone_->move(kAloneAt);
+    alone_->show();
     QCoreApplication::processEvents();
 }
 
@@ -76,6 +95,13 @@ std::optional<EditAction> EditPair::commitBefore(const EditAction& action) const
             commit.kind = Kind::CommitComposition;
             commit.text = composition_;
             return commit;
+        }
+        case Kind::Click: {
+            if (!action.modifiers.testFlag(Qt::ShiftModifier)) return std::nullopt;
+            ActionTally::ofProcess().countExcuse(QStringLiteral("CompositionEndsBeforeShiftClick"));
+            EditAction cancel;
+            cancel.kind = Kind::CancelComposition;
+            return cancel;
         }
         default:
             return std::nullopt;
@@ -140,29 +166,16 @@ QString EditPair::apply(const EditAction& action) {
         const auto [textPoint, position] = which(point);
         return areaPointOf(textPoint, position);
     });
-    QString excluded;
-    if (plainEditWouldCrashOnDrop(action, at)) excluded = QStringLiteral("PlainEditCrashesOnDrop");
-    // With no input method to commit it, a press ends a composition by dropping it; a plain
-    // edit's Shift+press then extends to where it hit in the layout that still held the
-    // composition, past the text.
-    if (!composition_.isEmpty() && action.kind == Kind::Click &&
-        action.modifiers.testFlag(Qt::ShiftModifier)) {
-        excluded = QStringLiteral("PlainEditExtendsPastADroppedComposition");
-    }
+    QString found;
     if (action.kind == Kind::Undo || action.kind == Kind::Redo) {
-        QCoreApplication::processEvents();
-        giveAreaStateToPlain();
+        // The area's own steps: the caller sets the plain edit to what the undo model says.
     } else if (pagesTheView(action)) {
-        // Paging is the area's own rule: the plain edit is given where the area's cursor went,
-        // and the x that the next move up or down keeps.
         QCoreApplication::processEvents();
-        QTextCursor selection = plain_->textCursor();
-        selection.setPosition(area_->typedAnchor());
-        selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
-        selection.setVerticalMovementX(
-            static_cast<const QPlainTextEdit&>(*area_).textCursor().verticalMovementX());
-        plain_->setTextCursor(selection);
-    } else if (excluded.isEmpty()) {
+        found = pageLikeTheArea(action);
+    } else if (plainEditWouldCrashOnDrop(action, at)) {
+        ActionTally::ofProcess().countExcuse(QStringLiteral("PlainEditDropMadeByHand"));
+        dropByHand(action, at);
+    } else {
         act(*plain_, action, [&](ActionPoint point) {
             const auto [textPoint, position] = which(point);
             return plainPointOf(textPoint, position);
@@ -174,43 +187,95 @@ QString EditPair::apply(const EditAction& action) {
         viewsAtDoubleClick_ = viewsNow();
     }
     followComposition(action);
-    return excluded;
+    return found;
 }
 
-QString EditPair::typedCharacters() {
-    // The typed text, as toPlainText(), writes a line separator as '\n' and a no-break space as
-    // ' '; what a screen reader reads of the area keeps them, and is taken where the two agree
-    // but for that, so that a plain edit holds the same characters.
-    QString text = area_->typedText();
-    const QString read = accessibleTextOf(*area_);
-    for (qsizetype i = 0; read.size() == text.size() && i < text.size(); ++i) {
-        const bool lineSeparator = text.at(i) == u'\n' && read.at(i) == QChar::LineSeparator;
-        const bool noBreakSpace = text.at(i) == u' ' && read.at(i) == QChar::Nbsp;
-        if (lineSeparator || noBreakSpace) text[i] = read.at(i);
+void EditPair::dropByHand(const EditAction& action, int position) {
+    // As a text edit drops text from another program: inserted as plain text where the point
+    // hits, the cursor after it.
+    QTextCursor insertion = plain_->cursorForPosition(plainPointOf(action.at, position));
+    insertion.insertFragment(QTextDocumentFragment::fromPlainText(action.text));
+    plain_->setTextCursor(insertion);
+}
+
+QString EditPair::pageLikeTheArea(const EditAction& action) {
+    // The rule: the cursor goes as many lines as fit in the view less one, keeping the x that
+    // moves up and down keep, or to the text's start or end where the text ends first. The
+    // plain edit moves line by line until it reaches where the area's cursor went; that many
+    // lines must be a page less a line.
+    const bool up = action.key == Qt::Key_PageUp;
+    const auto mode = action.modifiers.testFlag(Qt::ShiftModifier) ? QTextCursor::KeepAnchor
+                                                                   : QTextCursor::MoveAnchor;
+    const int wanted = area_->typedCursorPosition();
+    const int wantedAnchor = area_->typedAnchor();
+    const int page = plain_->viewport()->height();
+    const int margin = qCeil(plain_->document()->documentMargin());
+    QTextCursor moving = plain_->textCursor();
+    const int startTop = plain_->cursorRect(moving).top();
+    paging_ = {};
+    int tallest = plain_->cursorRect(moving).height();
+    int shortest = tallest;
+    for (int lines = 1; lines <= page; ++lines) {
+        const bool ended = !moving.movePosition(up ? QTextCursor::Up : QTextCursor::Down, mode);
+        if (ended) moving.movePosition(up ? QTextCursor::Start : QTextCursor::End, mode);
+        const QRect line = plain_->cursorRect(moving);
+        tallest = std::max(tallest, line.height());
+        shortest = std::min(shortest, line.height());
+        const int distance = std::abs(line.top() - startTop);
+        // A page less a line: the lines gone fit in the view with one more, and two more do not.
+        const bool aPage =
+            ended ? distance <= page - shortest
+                  : distance <= page - shortest && distance + 2 * tallest + margin > page;
+        if (moving.position() == wanted && moving.anchor() == wantedAnchor && aPage) {
+            paging_ = {ended ? lines - 1 : lines, ended, distance, tallest, shortest};
+            setReference({plainState().text, moving.position(), moving.anchor()}, moving);
+            return {};
+        }
+        if (ended || distance > page) break;
     }
-    return text;
+    return QStringLiteral(
+               "paging: the cursor went to %1 (anchor %2), which no run of a page less a line "
+               "of line moves from %3 reaches with the x that moves up and down keep")
+        .arg(wanted)
+        .arg(wantedAnchor)
+        .arg(plain_->textCursor().position());
 }
 
-ExactItems EditPair::itemsOfTheTypedTextAlone() {
-    QPlainTextEdit alone;
-    alone.setFrameShape(QFrame::NoFrame);
-    alone.setFont(testing::typingFont());
-    alone.resize(testing::kTypingAreaSize);
-    alone.setPlainText(typedCharacters());
-    QTextCursor selection = alone.textCursor();
-    selection.setPosition(area_->typedAnchor());
-    selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
-    alone.setTextCursor(selection);
-    return exactItemsOf(alone);
+EditState EditPair::plainState() const {
+    // The characters as the document holds them: toPlainText() would turn line separators and
+    // no-break spaces into '\n' and ' '.
+    QStringList paragraphs;
+    for (QTextBlock block = plain_->document()->begin(); block.isValid(); block = block.next()) {
+        paragraphs.append(block.text());
+    }
+    const QTextCursor cursor = plain_->textCursor();
+    return {paragraphs.join(u'\n'), cursor.position(), cursor.anchor()};
 }
 
-void EditPair::giveAreaStateToPlain() {
-    plain_->setPlainText(typedCharacters());
-    QTextCursor selection = plain_->textCursor();
-    selection.setPosition(area_->typedAnchor());
-    selection.setPosition(area_->typedCursorPosition(), QTextCursor::KeepAnchor);
+void EditPair::setReference(const EditState& state, const QTextCursor& moved) {
+    if (plainState().text != state.text) plain_->setPlainText(state.text);
+    QTextCursor selection = moved.isNull() ? plain_->textCursor() : moved;
+    if (moved.isNull() || moved.position() != state.cursor || moved.anchor() != state.anchor) {
+        selection.setPosition(state.anchor);
+        selection.setPosition(state.cursor, QTextCursor::KeepAnchor);
+    }
     plain_->setTextCursor(selection);
     QCoreApplication::processEvents();
+}
+
+ExactItems EditPair::plainItemsWithoutComposition() {
+    // Lines as wide as the plain edit's.
+    QPlainTextEdit& alone = *alone_;
+    alone.resize(plain_->viewport()->size());
+    const EditState state = plainState();
+    alone.setPlainText(state.text);
+    QTextCursor selection = alone.textCursor();
+    selection.setPosition(state.anchor);
+    selection.setPosition(state.cursor, QTextCursor::KeepAnchor);
+    alone.setTextCursor(selection);
+    ExactItems items = exactItemsOf(alone);
+    replaceLinesWhileComposing(*plain_, items);
+    return items;
 }
 
 void EditPair::followComposition(const EditAction& action) {

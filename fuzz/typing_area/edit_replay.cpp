@@ -10,7 +10,7 @@
 #include "exact_items.h"
 #include "typing_area.h"
 #include "typing_area_invariants.h"
-#include "undo_timeline.h"
+#include "undo_model.h"
 #include "view_rules.h"
 
 namespace tapwise::fuzz {
@@ -23,18 +23,19 @@ EditState stateOf(const TypingArea& area) {
 }
 
 // Whether the cursor's line must be in view after `action`: after an edit or a move by the
-// keyboard (an action of the keyboard that changed nothing is neither), after setting the text,
-// and after a resize that found it in view.
+// keyboard (an action of the keyboard that changed nothing is neither; Select All moves the
+// cursor to the end), after a drag that moved text, after setting the text, and after a resize
+// that found it in view.
 bool keepsTheCursorInView(const EditAction& action, const EditState& before, const EditState& after,
                           bool inViewBefore) {
     switch (action.kind) {
         case Kind::Click:
         case Kind::DoubleClick:
         case Kind::TripleClick:
-        case Kind::Drag:
         case Kind::Wheel:
-        case Kind::SelectAll:
             return false;
+        case Kind::Drag:
+            return after.text != before.text;
         case Kind::SetText:
             return true;
         case Kind::Resize:
@@ -50,59 +51,46 @@ bool presses(const EditAction& action) {
 }
 
 // Does one action to the pair and checks everything after it; empty where all held.
-QString checkedAction(EditPair& pair, UndoTimeline& timeline, const EditAction& action) {
+QString checkedAction(EditPair& pair, UndoModel& undo, const EditAction& action) {
     TypingArea& area = pair.area();
     const EditState before = stateOf(area);
+    const EditState plainBefore = pair.plainState();
     const PageStart pageStart = pageStartOf(area);
     const bool inViewBefore = cursorLineOutOfView(area).isEmpty();
-    const QString excluded = pair.apply(action);
-    ActionTally::ofProcess().countAction();
+    QString found = pair.apply(action);
+    ActionTally::ofProcess().countAction(action.kind);
+    // Undo and redo go to the area alone: the plain edit is given what the model says they
+    // must leave, and the comparison below checks the area against it exactly.
+    if (action.kind == Kind::Undo) {
+        pair.setReference(undo.undo(plainBefore));
+    } else if (action.kind == Kind::Redo) {
+        pair.setReference(undo.redo(plainBefore));
+    } else {
+        undo.record(action, plainBefore, pair.plainState());
+    }
     const EditState after = stateOf(area);
 
-    QString found;
-    switch (action.kind) {
-        case Kind::Undo:
-            found = timeline.checkUndo(before, after);
-            break;
-        case Kind::Redo:
-            found = timeline.checkRedo(before, after);
-            break;
-        case Kind::SetText:
-            timeline.restart(after);
-            break;
-        default:
-            timeline.recordAction(before, after);
-            break;
-    }
-    if (!excluded.isEmpty()) {
-        // The action's own result is not compared; from its end on, the two go on alike.
-        ActionTally::ofProcess().countExclusion(excluded);
-        pair.giveAreaStateToPlain();
-    }
-    if (found.isEmpty() && excluded.isEmpty()) {
+    if (found.isEmpty()) {
         const ExactItems areaItems = exactItemsOf(area);
-        ExactItems plainItems = exactItemsOf(pair.plain());
-        if (pair.composing()) {
-            // While a composition is shown, Qt's own text interface finds the units at the caret
-            // in the layout, which holds the composition, at offsets of the text, which does
-            // not. The area gives the typed text's own units: they are compared with those of a
-            // plain edit holding the typed text alone, but for the line, which the composition's
-            // width can wrap elsewhere.
-            constexpr qsizetype kLine = 3;
-            QStringList alone = pair.itemsOfTheTypedTextAlone().accessibleUnits;
-            if (alone.size() > kLine && areaItems.accessibleUnits.size() > kLine) {
-                alone[kLine] = areaItems.accessibleUnits.at(kLine);
-            }
-            plainItems.accessibleUnits = alone;
-        }
+        // While a composition is shown, Qt's own text interface finds the units at the caret in
+        // the layout, which holds the composition, at offsets of the text, which does not: the
+        // area's units are those of the plain edit's text alone, its lines those drawn.
+        const ExactItems plainItems =
+            pair.composing() ? pair.plainItemsWithoutComposition() : exactItemsOf(pair.plain());
         found = differenceBetween(areaItems, plainItems);
+        if (!found.isEmpty() && (action.kind == Kind::Undo || action.kind == Kind::Redo)) {
+            found = QStringLiteral("%1 left what the undo model does not: ")
+                        .arg(action.kind == Kind::Undo ? QStringLiteral("undo")
+                                                       : QStringLiteral("redo")) +
+                    found;
+        }
     }
     if (found.isEmpty()) found = brokenInvariant(area);
     if (found.isEmpty() && keepsTheCursorInView(action, before, after, inViewBefore)) {
         found = cursorLineOutOfView(area);
     }
-    if (found.isEmpty() && pagesTheView(action) && after.text == before.text) {
-        found = pagedAmiss(area, pageStart);
+    if (found.isEmpty() && pagesTheView(action)) {
+        found = pagedAmiss(area, pageStart, inViewBefore, pair.lastPaging());
     }
     if (found.isEmpty() && presses(action)) {
         const EditPair::LastPoint& last = pair.areaAtLastPoint();
@@ -131,8 +119,7 @@ void traceViews(EditPair& pair, const QString& action) {
 
 std::optional<QString> replayEdits(std::span<const std::uint8_t> input) {
     EditPair pair;
-    UndoTimeline timeline;
-    timeline.restart(stateOf(pair.area()));
+    UndoModel undo;
     QString done;
     int number = 0;
     static const bool tracing = qEnvironmentVariableIsSet("TAPWISE_FUZZ_TRACE");
@@ -142,7 +129,7 @@ std::optional<QString> replayEdits(std::span<const std::uint8_t> input) {
         steps.push_back(action);
         for (const EditAction& step : steps) {
             done += QStringLiteral("  %1. %2\n").arg(++number).arg(describe(step));
-            const QString found = checkedAction(pair, timeline, step);
+            const QString found = checkedAction(pair, undo, step);
             if (tracing) traceViews(pair, done.section(u'\n', -2, -2));
             if (!found.isEmpty()) return found + QStringLiteral(", after\n") + done;
         }

@@ -20,7 +20,7 @@ void printTally() {
 
 // libFuzzer ends a run of bounded time without the exit handlers, so the tally is also kept in
 // the file TAPWISE_FUZZ_TALLY names, written anew after every input; scripts/fuzz reads it and
-// fails the run where too many actions were excluded.
+// prints it.
 void writeTally() {
     static const QString path = qEnvironmentVariable("TAPWISE_FUZZ_TALLY");
     if (path.isEmpty()) return;

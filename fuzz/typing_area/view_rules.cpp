@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
-#include <QtMath>
+#include <algorithm>
 #include <cstdlib>
 
 #include "typing_area.h"
@@ -28,30 +28,26 @@ PageStart pageStartOf(const TypingArea& area) {
             area.verticalScrollBar()->value()};
 }
 
-QString pagedAmiss(const TypingArea& area, const PageStart& start) {
+QString pagedAmiss(const TypingArea& area, const PageStart& start, bool inViewBefore,
+                   const EditPair::Paging& paging) {
+    if (!inViewBefore || paging.endedFirst || paging.lines < 0) return {};
     const QScrollBar& bar = *area.verticalScrollBar();
-    if (bar.value() == bar.minimum() || bar.value() == bar.maximum()) return {};
-    // How far the view moved, by where the line the cursor left is drawn now.
-    const int moved = std::abs(area.typedCursorRect(start.cursor).top() - start.cursorLine.top());
-    const QRect cursorLine = area.typedCursorRect(area.typedCursorPosition());
-    const int line = std::max(start.cursorLine.height(), cursorLine.height());
-    // Scrolled away from the top, the text's first line loses the document's margin above it.
-    const auto& edit = static_cast<const QPlainTextEdit&>(area);
-    const int margin =
-        start.scroll == 0 || bar.value() == 0 ? qCeil(edit.document()->documentMargin()) : 0;
-    const int page = start.viewHeight - line;
-    // The view moves by whole lines: as far as a page goes, less a line at most.
-    if (moved <= page + margin && moved >= page - line &&
-        std::abs(cursorLine.top() - start.cursorLine.top()) <= line) {
-        return {};
-    }
+    // The scroll bar of a text edit counts lines.
+    const int down = area.typedCursorPosition() >= start.cursor ? 1 : -1;
+    const int wanted = std::clamp(start.scroll + down * paging.lines, bar.minimum(), bar.maximum());
+    const int top = area.typedCursorRect(area.typedCursorPosition()).top();
+    const bool keptItsPlace = wanted != start.scroll + down * paging.lines ||
+                              std::abs(top - start.cursorLine.top()) < paging.tallestLine;
+    if (bar.value() == wanted && keptItsPlace) return {};
     return QStringLiteral(
-               "paging: the view moved %1 px (a page less a line is %2 px), and the cursor's "
-               "line went from y %3 to %4")
-        .arg(moved)
-        .arg(page)
+               "paging: the cursor went %1 lines and the view from line %2 to %3 (%4 wanted), "
+               "the cursor's line from y %5 to %6")
+        .arg(paging.lines)
+        .arg(start.scroll)
+        .arg(bar.value())
+        .arg(wanted)
         .arg(start.cursorLine.top())
-        .arg(cursorLine.top());
+        .arg(top);
 }
 
 QString pressScrolledAmiss(const TypingArea& area, int scroll, int pointPosition, QRect pointLine,
@@ -60,7 +56,10 @@ QString pressScrolledAmiss(const TypingArea& area, int scroll, int pointPosition
     if (now == scroll) return {};
     if (edited) return cursorLineOutOfView(area);
     // Where the cursor's line was drawn before the scroll, by how far the point's line moved.
+    // Lines laid out for the first time (after a resize, Qt lays the text out again as it comes
+    // into view) change the scroll bar's count without moving the text on the screen.
     const int moved = area.typedCursorRect(pointPosition).top() - pointLine.top();
+    if (moved == 0) return {};
     const QRect line = area.typedCursorRect(area.typedCursorPosition());
     const QRect view = area.viewport()->rect();
     if (!view.contains(line.translated(0, -moved)) && cursorLineOutOfView(area).isEmpty()) {

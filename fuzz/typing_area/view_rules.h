@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include "edit_pair.h"
+
 namespace tapwise {
 class TypingArea;
 }
@@ -25,10 +27,13 @@ struct PageStart {
 };
 [[nodiscard]] PageStart pageStartOf(const TypingArea& area);
 
-// Empty where a page key, its text unchanged, moved the view by the view's height less one line
-// and the cursor with it (to as high in the view within a line), or where the view met the top
-// or the end of the text; otherwise how it moved.
-[[nodiscard]] QString pagedAmiss(const TypingArea& area, const PageStart& start);
+// Empty where the view kept its rule for Page Up or Page Down, which moved the cursor `paging`
+// lines (see EditPair::lastPaging, which checks the cursor): with the cursor's line in view
+// before, the view moved as many lines as the cursor, as far as the scroll bar goes, and where
+// it went that far the cursor's line stays where it was in the view (within a line). Otherwise
+// how it moved.
+[[nodiscard]] QString pagedAmiss(const TypingArea& area, const PageStart& start, bool inViewBefore,
+                                 const EditPair::Paging& paging);
 
 // Empty where a press or a drag made at a point in view left the view where it was, or scrolled
 // it only to bring the cursor's line into view (a triple click selects to its paragraph's end):
