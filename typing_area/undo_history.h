@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The typing area's undo rule, over the typed text alone:
-//   - characters typed one after the other, with no move of the cursor between them, are one
-//     step, which ends after a typed space (a word end) or a typed paragraph break;
-//   - Backspace or Delete pressed again and again without a selection, each removing right next
-//     to the last removal, is one step;
-//   - every other edit (a paste, a drop, Enter, a deletion of a selection or a word, an input
-//     method's commit, an edit through the accessibility interface) is a step of its own, and a
-//     typed character after it starts a new step.
-// Undoing a step restores exactly the text, the cursor and the anchor from before it; redoing it
-// restores exactly the text, the cursor and the anchor it left. A new edit drops what could be
-// redone. Setting the text as a whole starts with no history.
+//   - characters typed one after the other (the first may replace a selection), with no move of
+//     the cursor or the anchor between them, are one step, which ends after a typed space of any
+//     kind (a word end);
+//   - Backspace or Delete (without Ctrl) pressed again and again without a selection, with no
+//     move between them, is one step;
+//   - every other edit (Enter, a paste, a drop, a cut, a removal of a selection or of a word, an
+//     input method's event, an edit through the accessibility interface) is a step of its own,
+//     and a typed character after it starts a new step, as one after an undo or a redo does.
+// An action that changes the cursor or the anchor and not the text is a move. Undoing a step
+// restores exactly the text, the cursor and the anchor from before it; redoing it restores
+// exactly the text, the cursor and the anchor it left. A new edit drops what could be redone;
+// moves keep it. Setting the text as a whole starts with no history.
 #pragma once
 
 #include <QString>

@@ -167,6 +167,7 @@ class TypingAreaTest : public QObject {
     void undoAndRedoTakeTheSameSteps();
     void undoStepsFollowTheAreasRule_data();
     void undoStepsFollowTheAreasRule();
+    void redoComesBackAfterAMove();
     void menuUndoesTheTypedText();
     void settingTheTextStartsOver();
     void undoWithNothingToTakeStillShowsTheCursor_data();
@@ -721,20 +722,25 @@ void TypingAreaTest::undoAndRedoTakeTheSameSteps() {
 
 void TypingAreaTest::undoStepsFollowTheAreasRule_data() {
     // What each undo leaves, typed by hand: the text with the cursor as '|' (and the anchor as
-    // '^' where a selection comes back).
+    // '^' where there is a selection).
     QTest::addColumn<QTestEventList>("events");
     QTest::addColumn<QStringList>("afterEachUndo");
+    // And what each redo leaves after them all: what its step left.
+    QTest::addColumn<QStringList>("afterEachRedo");
     QTestEventList events;
     events.addKeyClicks(QStringLiteral("ab cd ef"));
     QTest::newRow("a step a word")
         << events
-        << QStringList{QStringLiteral("ab cd |"), QStringLiteral("ab |"), QStringLiteral("|")};
+        << QStringList{QStringLiteral("ab cd |"), QStringLiteral("ab |"), QStringLiteral("|")}
+        << QStringList{QStringLiteral("ab |"), QStringLiteral("ab cd |"),
+                       QStringLiteral("ab cd ef|")};
     events.clear();
     events.addKeyClicks(QStringLiteral("abc"));
     events.addKeyClick(Qt::Key_Left);
     events.addKeyClicks(QStringLiteral("x"));
     QTest::newRow("a move ends the step")
-        << events << QStringList{QStringLiteral("ab|c"), QStringLiteral("|")};
+        << events << QStringList{QStringLiteral("ab|c"), QStringLiteral("|")}
+        << QStringList{QStringLiteral("abc|"), QStringLiteral("abx|c")};
     events.clear();
     events.addKeyClicks(QStringLiteral("abcd"));
     events.addKeyClick(Qt::Key_Backspace);
@@ -742,47 +748,120 @@ void TypingAreaTest::undoStepsFollowTheAreasRule_data() {
     events.addKeyClicks(QStringLiteral("x"));
     QTest::newRow("a run of Backspace is one step")
         << events
-        << QStringList{QStringLiteral("ab|"), QStringLiteral("abcd|"), QStringLiteral("|")};
+        << QStringList{QStringLiteral("ab|"), QStringLiteral("abcd|"), QStringLiteral("|")}
+        << QStringList{QStringLiteral("abcd|"), QStringLiteral("ab|"), QStringLiteral("abx|")};
     events.clear();
     events.addKeyClicks(QStringLiteral("abcd"));
     events.addKeyClick(Qt::Key_Home);
     events.addKeyClick(Qt::Key_Delete);
     events.addKeyClick(Qt::Key_Delete);
     QTest::newRow("a run of Delete is one step")
-        << events << QStringList{QStringLiteral("|abcd"), QStringLiteral("|")};
+        << events << QStringList{QStringLiteral("|abcd"), QStringLiteral("|")}
+        << QStringList{QStringLiteral("abcd|"), QStringLiteral("|cd")};
     events.clear();
     events.addKeyClicks(QStringLiteral("ab"));
     events.addKeyClick(Qt::Key_Return);
     events.addKeyClicks(QStringLiteral("c"));
     QTest::newRow("Enter is a step of its own")
         << events
-        << QStringList{QStringLiteral("ab\n|"), QStringLiteral("ab|"), QStringLiteral("|")};
+        << QStringList{QStringLiteral("ab\n|"), QStringLiteral("ab|"), QStringLiteral("|")}
+        << QStringList{QStringLiteral("ab|"), QStringLiteral("ab\n|"), QStringLiteral("ab\nc|")};
     events.clear();
     events.addKeyClicks(QStringLiteral("abc"));
     events.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
     events.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
     events.addKeyClicks(QStringLiteral("xy"));
     QTest::newRow("typing over a selection gives the selection back")
-        << events << QStringList{QStringLiteral("a|bc^"), QStringLiteral("|")};
+        << events << QStringList{QStringLiteral("a|bc^"), QStringLiteral("|")}
+        << QStringList{QStringLiteral("abc|"), QStringLiteral("axy|")};
+    events.clear();
+    events.addKeyClicks(QStringLiteral("ab cdef"));
+    for (int i = 0; i < 4; ++i) events.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("a run of Backspace brings back every character")
+        << events
+        << QStringList{QStringLiteral("ab cdef|"), QStringLiteral("ab |"), QStringLiteral("|")}
+        << QStringList{QStringLiteral("ab |"), QStringLiteral("ab cdef|"), QStringLiteral("ab |")};
+    events.clear();
+    events.addKeyClicks(QStringLiteral("ab cd"));
+    events.addKeyClick(Qt::Key_Backspace, Qt::ControlModifier);
+    events.addKeyClicks(QStringLiteral("x"));
+    QTest::newRow("a word deleted is a step, typing after it another")
+        << events
+        << QStringList{QStringLiteral("ab |"), QStringLiteral("ab cd|"), QStringLiteral("ab |"),
+                       QStringLiteral("|")}
+        << QStringList{QStringLiteral("ab |"), QStringLiteral("ab cd|"), QStringLiteral("ab |"),
+                       QStringLiteral("ab x|")};
+    events.clear();
+    events.addKeyClicks(QStringLiteral("abcd"));
+    events.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+    events.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+    events.addKeyClick(Qt::Key_X, Qt::ControlModifier);
+    events.addKeyClicks(QStringLiteral("x"));
+    QTest::newRow("a cut is a step, typing after it another")
+        << events
+        << QStringList{QStringLiteral("ab|"), QStringLiteral("ab|cd^"), QStringLiteral("|")}
+        << QStringList{QStringLiteral("abcd|"), QStringLiteral("ab|"), QStringLiteral("abx|")};
+    events.clear();
+    events.addKeyClicks(QStringLiteral("abcd"));
+    events.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+    events.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+    events.addKeyClick(Qt::Key_Backspace);
+    events.addKeyClicks(QStringLiteral("xy"));
+    QTest::newRow("a selection removed is a step, typing after it another")
+        << events
+        << QStringList{QStringLiteral("ab|"), QStringLiteral("ab|cd^"), QStringLiteral("|")}
+        << QStringList{QStringLiteral("abcd|"), QStringLiteral("ab|"), QStringLiteral("abxy|")};
+    events.clear();
+    events.addKeyClicks(QStringLiteral("ab"));
+    events.addKeyClick(Qt::Key_Return);
+    events.addKeyClick(Qt::Key_Return);
+    QTest::newRow("each Enter is a step")
+        << events
+        << QStringList{QStringLiteral("ab\n|"), QStringLiteral("ab|"), QStringLiteral("|")}
+        << QStringList{QStringLiteral("ab|"), QStringLiteral("ab\n|"), QStringLiteral("ab\n\n|")};
 }
 
 void TypingAreaTest::undoStepsFollowTheAreasRule() {
     QFETCH(QTestEventList, events);
     QFETCH(QStringList, afterEachUndo);
+    QFETCH(QStringList, afterEachRedo);
     events.simulate(area_.get());
-    for (const QString& expected : afterEachUndo) {
-        QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier);
-        QString shown = area_->typedText();
+    const auto shown = [this] {
+        QString text = area_->typedText();
         const int cursor = area_->typedCursorPosition();
         const int anchor = area_->typedAnchor();
-        if (anchor != cursor) shown.insert(anchor, u'^');
-        shown.insert(cursor + (anchor != cursor && anchor < cursor ? 1 : 0), u'|');
-        QCOMPARE(shown, expected);
+        if (anchor != cursor) text.insert(anchor, u'^');
+        text.insert(cursor + (anchor != cursor && anchor < cursor ? 1 : 0), u'|');
+        return text;
+    };
+    for (const QString& expected : afterEachUndo) {
+        QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shown(), expected);
     }
     // And nothing more to undo.
-    const QString last = area_->typedText();
     QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(area_->typedText(), last);
+    QCOMPARE(shown(), afterEachUndo.last());
+    for (const QString& expected : afterEachRedo) {
+        QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(shown(), expected);
+    }
+    QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(shown(), afterEachRedo.last());
+}
+
+void TypingAreaTest::redoComesBackAfterAMove() {
+    // Moves keep what redo brings back; only an edit drops it.
+    QTest::keyClicks(area_.get(), QStringLiteral("ab cd"));
+    QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(area_->typedText(), QStringLiteral("ab "));
+    QTest::keyClick(area_.get(), Qt::Key_Home);
+    QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(area_->typedText(), QStringLiteral("ab cd"));
+    QCOMPARE(area_->typedCursorPosition(), 5);
+    QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClicks(area_.get(), QStringLiteral("x"));
+    QTest::keyClick(area_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(area_->typedText(), QStringLiteral("ab x"));
 }
 
 void TypingAreaTest::linesEndedByShiftEnterStayWhole() {
@@ -1158,6 +1237,7 @@ void TypingAreaTest::pagingMovesByTheViewLessOneLine() {
     QCoreApplication::processEvents();
     const int lineHeight = area_->cursorRect().height();
     const int wholeLines = area_->viewport()->height() / lineHeight;
+    const int characterWidth = area_->fontMetrics().horizontalAdvance(u'W');
     QVERIFY(wholeLines > 3);
     const auto lineHolds = [this](int y, int position) {
         const auto [start, end] = area_->typedLineAt(area_->typedPositionAt(QPoint(5, y)));
@@ -1171,14 +1251,17 @@ void TypingAreaTest::pagingMovesByTheViewLessOneLine() {
         area_->setTypedSelection(cursor, cursor);
         QCOMPARE(area_->verticalScrollBar()->value(), top);
         const int cursorTop = area_->cursorRect().top();
+        const int cursorLeft = area_->cursorRect().left();
         // The line that goes from one edge of the view to the other.
         const int kept =
             area_->typedPositionAt(QPoint(5, key == Qt::Key_PageDown ? lastMiddle : firstMiddle));
         QTest::keyClick(area_.get(), key, modifiers);
         checkInvariants(*area_);
         QVERIFY(lineHolds(key == Qt::Key_PageDown ? firstMiddle : lastMiddle, kept));
-        // The cursor went with the view (lines may be a fraction of a pixel apart).
+        // The cursor went with the view (lines may be a fraction of a pixel apart), and kept its
+        // column: the nearest place to its x, less than a character away.
         QVERIFY(std::abs(area_->cursorRect().top() - cursorTop) <= 1);
+        QVERIFY(std::abs(area_->cursorRect().left() - cursorLeft) < characterWidth);
         QCOMPARE(area_->typedAnchor(),
                  modifiers == Qt::ShiftModifier ? cursor : area_->typedCursorPosition());
         QVERIFY(cursorLineInView(*area_));

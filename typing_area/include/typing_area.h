@@ -10,7 +10,8 @@
 // Exact: given the same actions at the same points of the text, the area gives what a plain
 // QPlainTextEdit of the running Qt gives:
 //   - the typed text after every action but undo and redo;
-//   - the cursor and the anchor after every key, paste, drop, input-method action, and click or
+//   - the cursor and the anchor after every key but Page Up, Page Down, undo and redo (the
+//     area's own rules below), and after every paste, drop, input-method action, and click or
 //     drag at a point of the text;
 //   - character, word, line and paragraph moves, and what a double click (a word) and a triple
 //     click (a paragraph) select;
@@ -29,8 +30,9 @@
 //     is in view; paging moves by the view's height less one line; a drag scrolls only past the
 //     view's edge;
 //   - undo (see undo_history.h): typed characters up to a word end are one step, a run of
-//     Backspace or Delete is one, every other edit is one; an undo restores exactly the text,
-//     cursor and anchor from before its step, a redo exactly what the step left;
+//     Backspace or Delete is one, every other edit (Enter among them) is one; an undo restores
+//     exactly the text, cursor and anchor from before its step, a redo exactly what the step
+//     left;
 //   - clicks (see click_counter.h): a press soon after a double click and near it on the screen,
 //     by Qt's own interval and distance, is a triple click.
 // The area never changes an application-wide setting, and makes no widget of its own.
