@@ -43,8 +43,9 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy 
 DESKTOP_PACKAGES=(xvfb icewm wmctrl xdotool x11-utils weston qt6-wayland)
 # What building and checking the Debian package needs (scripts/package).
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
-# What the fuzz target needs: clang with its libFuzzer and sanitizer runtimes.
-FUZZ_PACKAGES=(clang libclang-rt-dev)
+# What the fuzz targets need: clang with its libFuzzer and sanitizer runtimes, and Qt's private
+# headers, with which the typing area's fuzzer switches accessibility on.
+FUZZ_PACKAGES=(clang libclang-rt-dev qt6-base-private-dev)
 # What a release's suite needs: its build, tests, desktop and package (scripts/test
 # --this-release-only, which the roots of the other releases run).
 RELEASE_SUITE_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"

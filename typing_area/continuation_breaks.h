@@ -57,6 +57,9 @@ class ContinuationBreaks {
     // continues the one before.
     [[nodiscard]] bool inFirstParagraph(const QTextBlock& block) const;
 
+    // The document's character count as of the last change taken in (update, resync).
+    [[nodiscard]] int documentLength() const { return length_; }
+
     [[nodiscard]] int typedPosition(int position) const;
     // The document position of a typed position; at a break, the start of the continuation block.
     [[nodiscard]] int documentPosition(int typedPosition) const;

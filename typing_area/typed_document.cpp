@@ -70,9 +70,11 @@ void TypedDocument::documentChanged(int from, int removed, int added) {
         breaks_.resync();
         return;
     }
-    // The length before the change, for a text replaced as a whole.
+    // The typed length before the change, for a text replaced as a whole: the document has
+    // changed already, the breaks not yet.
+    const int lengthBefore = breaks_.typedPosition(breaks_.documentLength() - 1);
     const bool wholeWasExpected =
-        expected_ && expected_->from == 0 && expected_->text.size() == typedLength();
+        expected_ && expected_->from == 0 && expected_->text.size() == lengthBefore;
     const std::optional<TypedEdit> edit = breaks_.update(from, removed, added);
     if (origin_ == Origin::Replay) {
         // An undo or a redo reports its changes itself.

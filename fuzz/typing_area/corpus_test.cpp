@@ -10,6 +10,7 @@
 #include <span>
 
 #include "action_tally.h"
+#include "change_reports.h"
 #include "edit_replay.h"
 #include "typing_area_accessibility.h"
 
@@ -27,7 +28,10 @@ class TypingAreaCorpusTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { tapwise::installTypingAreaAccessibility(); }
+    void initTestCase() {
+        tapwise::fuzz::ChangeReports::listen();
+        tapwise::installTypingAreaAccessibility();
+    }
     void holdsTheSeeds() { QVERIFY(corpus().entryList(QDir::Files).size() >= 1); }
     void editsAlikeWithAPlainEdit_data();
     void editsAlikeWithAPlainEdit();

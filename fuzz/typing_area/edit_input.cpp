@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "action_tally.h"
+#include "typing_area.h"
 
 namespace tapwise::fuzz {
 namespace {
@@ -149,7 +150,13 @@ void act(QPlainTextEdit& edit, const EditAction& action, const PointInView& poin
             edit.resize(action.amount, action.height);
             break;
         case Kind::SetText:
-            edit.setPlainText(action.text);
+            // As the program sets the text: through the area's own setPlainText, which the
+            // base class's, reached through a QPlainTextEdit, is not.
+            if (auto* area = qobject_cast<TypingArea*>(&edit)) {
+                area->setPlainText(action.text);
+            } else {
+                edit.setPlainText(action.text);
+            }
             break;
     }
 }

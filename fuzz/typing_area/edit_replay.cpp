@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "action_tally.h"
+#include "change_reports.h"
 #include "edit_action.h"
 #include "edit_pair.h"
 #include "exact_items.h"
@@ -70,20 +71,32 @@ QString checkedAction(EditPair& pair, UndoModel& undo, const EditAction& action)
     }
     const EditState after = stateOf(area);
 
+    // While a composition is shown, Qt's own text interface finds the units at the caret in the
+    // layout, which holds the composition, at offsets of the text, which does not: the area's
+    // units are those of the plain edit's text alone, its lines those drawn.
+    const ExactItems plainItems =
+        pair.composing() ? pair.plainItemsWithoutComposition() : exactItemsOf(pair.plain());
     if (found.isEmpty()) {
-        const ExactItems areaItems = exactItemsOf(area);
-        // While a composition is shown, Qt's own text interface finds the units at the caret in
-        // the layout, which holds the composition, at offsets of the text, which does not: the
-        // area's units are those of the plain edit's text alone, its lines those drawn.
-        const ExactItems plainItems =
-            pair.composing() ? pair.plainItemsWithoutComposition() : exactItemsOf(pair.plain());
-        found = differenceBetween(areaItems, plainItems);
+        found = differenceBetween(exactItemsOf(area), plainItems);
         if (!found.isEmpty() && (action.kind == Kind::Undo || action.kind == Kind::Redo)) {
             found = QStringLiteral("%1 left what the undo model does not: ")
                         .arg(action.kind == Kind::Undo ? QStringLiteral("undo")
                                                        : QStringLiteral("redo")) +
                     found;
         }
+    }
+    if (found.isEmpty()) found = ChangeReports::problem();
+    if (found.isEmpty() && ChangeReports::copy() != plainItems.accessibleText) {
+        const QString& told = ChangeReports::copy();
+        const QString& read = plainItems.accessibleText;
+        qsizetype at = 0;
+        while (at < told.size() && at < read.size() && told.at(at) == read.at(at)) ++at;
+        found = QStringLiteral(
+                    "change events: a screen reader that followed them holds %1 from %2, where "
+                    "the text holds %3")
+                    .arg(quotedText(told.mid(at, 20)))
+                    .arg(at)
+                    .arg(quotedText(read.mid(at, 20)));
     }
     if (found.isEmpty()) found = brokenInvariant(area);
     if (found.isEmpty() && keepsTheCursorInView(action, before, after, inViewBefore)) {
@@ -119,6 +132,7 @@ void traceViews(EditPair& pair, const QString& action) {
 
 std::optional<QString> replayEdits(std::span<const std::uint8_t> input) {
     EditPair pair;
+    ChangeReports::follow(&pair.area(), {});
     UndoModel undo;
     QString done;
     int number = 0;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "action_tally.h"
+#include "change_reports.h"
 #include "edit_replay.h"
 #include "typing_area_accessibility.h"
 
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // the input devices that Qt's own statics hold.
     static auto* application = new QApplication(*argc, *argv);
     Q_UNUSED(application);
+    tapwise::fuzz::ChangeReports::listen();
     tapwise::installTypingAreaAccessibility();
     std::atexit(printTally);
     return 0;
