@@ -138,6 +138,8 @@ class TypingAreaAccessibleTest : public QObject {
     void reportsEachTypedCharacterWhereItWasTyped();
     void splitsAndJoinsReportNothing();
     void removalsAndUndoAreReportedAsTyped();
+    void settingTheTextReportsWhatItReplaced_data();
+    void settingTheTextReportsWhatItReplaced();
     void editsThroughTheInterfaceGoInAsAPaste();
     void nameAndFocusComeFromTheArea();
     void nothingBesideTheAreaReachesTheBus();
@@ -443,6 +445,30 @@ void TypingAreaAccessibleTest::removalsAndUndoAreReportedAsTyped() {
     QCOMPARE(changes.front().position, first - 1);
     QCOMPARE(changes.front().added, typed.mid(first - 1, 1));
     QCOMPARE(text()->text(0, text()->characterCount()), typed);
+}
+
+void TypingAreaAccessibleTest::settingTheTextReportsWhatItReplaced_data() {
+    QTest::addColumn<QString>("replacement");
+    QTest::newRow("cleared") << QString();
+    QTest::newRow("shorter") << QStringLiteral("fj fj ");
+    QTest::newRow("longer") << homeRowText(900);
+}
+
+void TypingAreaAccessibleTest::settingTheTextReportsWhatItReplaced() {
+    // A screen reader that keeps its own copy of the text by the changes it is told holds the
+    // new text, whatever the old one was (a new exercise sets the area's text).
+    QFETCH(QString, replacement);
+    const QString typed = homeRowText(700);
+    type(typed);
+    QString copy = typed;
+    reports_.clear();
+    area_->setPlainText(replacement);
+    for (const Report& report : reports_) {
+        if (report.object != area_.get() || !changesText(report)) continue;
+        QCOMPARE(copy.mid(report.position, report.removed.size()), report.removed);
+        copy.replace(report.position, report.removed.size(), report.added);
+    }
+    QCOMPARE(copy, replacement);
 }
 
 void TypingAreaAccessibleTest::editsThroughTheInterfaceGoInAsAPaste() {
