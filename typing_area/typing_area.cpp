@@ -576,6 +576,9 @@ void TypingArea::handlePress(QMouseEvent* event) {
         ownPress_ = false;
         QPlainTextEdit::mousePressEvent(event);
         keepCursorOffBreaks(Landing::Click);
+        // A left press that ended the composition placed the cursor, as a plain press does: a
+        // drag from it selects from there, not by the words or paragraphs clicked before.
+        if (leftButton && !composing()) forgetClickedUnits();
         return;
     }
     if (thirdClick) {

@@ -214,7 +214,8 @@ class TypingArea final : public QPlainTextEdit {
     // Holds the paragraph at the cursor whole before `text` goes into it, where the text has a
     // character drawn taller than the font's lines (see ParagraphSplitter).
     void holdParagraphWholeFor(const QString& text);
-    // Forgets the double-clicked word and the triple-clicked paragraph, after an undo or a redo.
+    // Forgets the double-clicked word and the triple-clicked paragraph: after an undo or a redo,
+    // and after a press that ends a composition.
     void forgetClickedUnits();
     // Offers the selection to X11's primary selection, as a text edit does when a mouse selects.
     void offerSelection();
