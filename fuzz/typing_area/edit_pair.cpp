@@ -227,7 +227,7 @@ QString EditPair::pageLikeTheArea(const EditAction& action) {
             ended ? distance <= page - shortest
                   : distance <= page - shortest && distance + 2 * tallest + margin > page;
         if (moving.position() == wanted && moving.anchor() == wantedAnchor && aPage) {
-            paging_ = {ended ? lines - 1 : lines, ended, distance, tallest, shortest};
+            paging_ = {ended ? lines - 1 : lines, ended, tallest};
             setReference({plainState().text, moving.position(), moving.anchor()}, moving);
             return {};
         }

@@ -74,14 +74,11 @@ class EditPair {
     void setReference(const EditState& state, const QTextCursor& moved = QTextCursor());
 
     // How the last Page Up or Page Down went in the plain edit: how many line moves reached the
-    // area's cursor (-1: none did), whether the text ended first, and how far down (or up) the
-    // cursor's line went, in pixels.
+    // area's cursor (-1: none did), whether the text ended first, and the tallest line it passed.
     struct Paging {
         int lines = -1;
         bool endedFirst = false;
-        int distance = 0;
         int tallestLine = 0;
-        int shortestLine = 0;
     };
     [[nodiscard]] const Paging& lastPaging() const { return paging_; }
 
